@@ -1,0 +1,152 @@
+#pragma once
+// Every engine object (game objects, components, assets) has an id in one process-wide registry. Game code keeps
+// references as Ref<T>: an id that reads null once the object is gone, so nothing can dangle whatever order
+// objects die in. Raw pointers obtained from a Ref live for one call at most.
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct ObjectId {
+    uint32_t index = 0;       // slot in the registry; 0 is never used, so a default id is null
+    uint32_t generation = 0;  // bumped each time the slot is freed
+
+    bool IsNull() const { return index == 0; }
+    friend bool operator==(const ObjectId&, const ObjectId&) = default;
+};
+
+class Object;
+
+/// The slot table behind every Ref. Single-threaded like the rest of the engine.
+class ObjectRegistry {
+public:
+    static ObjectId Register(Object* object);
+    static void Unregister(ObjectId id);
+    /// Reserves an id whose object is bound later (copies made by Instantiate).
+    static ObjectId Reserve();
+    static void Bind(ObjectId id, Object* object);
+    static Object* Resolve(ObjectId id) {
+        auto& s = Slots();
+        if (id.index >= s.size()) return nullptr;
+        const Slot& slot = s[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<uint32_t>& FreeList();
+};
+
+/// While alive, copying an Object or a Ref maps ids of the copied hierarchy to their copies (Instantiate).
+class RemapScope {
+public:
+    explicit RemapScope(std::unordered_map<uint32_t, ObjectId> map);
+    ~RemapScope();
+    RemapScope(const RemapScope&) = delete;
+    RemapScope& operator=(const RemapScope&) = delete;
+
+    /// The id of the copy of `id` when a remap is active and `id` is part of the copied hierarchy, else `id`.
+    static ObjectId Map(ObjectId id) {
+        if (!current) return id;
+        auto it = current->ids.find(id.index);
+        if (it == current->ids.end()) return id;
+        return it->second;
+    }
+    static bool Active() { return current != nullptr; }
+
+private:
+    std::unordered_map<uint32_t, ObjectId> ids;  // source index -> copy id (generation checked at build)
+    RemapScope* previous = nullptr;
+    static inline RemapScope* current = nullptr;
+};
+
+class Runtime;
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    /// A copy is a new object with its own id; inside Instantiate it takes the id reserved for it.
+    Object(const Object& other);
+    Object& operator=(const Object&) { return *this; }
+
+    ObjectId Id() const { return id; }
+    /// Destroy was called; the object is freed at the end of the frame and gets no further calls.
+    bool IsMarkedForDestroy() const { return markedForDestroy; }
+    virtual std::string GetName() const { return name; }
+    virtual void SetName(std::string newName) { name = std::move(newName); }
+
+protected:
+    /// Takes an id reserved earlier (copies made by Instantiate).
+    struct ReservedId {
+        ObjectId id;
+    };
+    explicit Object(ReservedId reserved);
+    friend class Runtime;
+
+    std::string name;
+    bool markedForDestroy = false;
+
+private:
+    ObjectId id;
+};
+
+/// A reference that cannot dangle: Get() answers null once the object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const T* object) : id(object ? object->Id() : ObjectId{}) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : id(other.IdForCast()) {}
+    Ref(const Ref& other) : id(RemapScope::Map(other.id)) {}
+    Ref& operator=(const Ref& other) {
+        id = RemapScope::Map(other.id);
+        return *this;
+    }
+
+    /// The object, or null when it was never set or is gone.
+    T* Get() const {
+        if (id.IsNull()) return nullptr;
+        return static_cast<T*>(ObjectRegistry::Resolve(id));
+    }
+    T* operator->() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsSet() const { return !id.IsNull(); }
+    void Reset() { id = {}; }
+    ObjectId IdForCast() const { return id; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.id == b.id; }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+private:
+    ObjectId id;
+};
+
+[[noreturn]] void FailNullRef(const char* typeName);
+
+template <class T>
+T* Ref<T>::operator->() const {
+    T* object = Get();
+    if (!object) FailNullRef(typeid(T).name());
+    return object;
+}
+
+/// A Ref to a component of some type, dynamic-cast on read; for fields typed by a base.
+template <class T>
+T* Resolve(ObjectId id) {
+    return dynamic_cast<T*>(ObjectRegistry::Resolve(id));
+}
+
+}  // namespace Engine

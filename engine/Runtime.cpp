@@ -1,0 +1,911 @@
+#include "engine/Runtime.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+#include <unordered_set>
+
+namespace Engine {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+uint64_t nextCreationSerial = 1;
+
+/// Engine call boundary: the game's raised errors stop the operation, are logged, and the frame goes on.
+template <class F>
+void Guarded(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("{}: {}", what, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("{}: unknown error", what));
+    }
+}
+
+}  // namespace
+
+bool IsOwnerAlive(ObjectId owner) {
+    Object* object = ObjectRegistry::Resolve(owner);
+    return object && !object->IsMarkedForDestroy();
+}
+
+struct RoutineTask {
+    uint64_t serial = 0;
+    ObjectId owner;
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    WaitState wait;
+    int64_t registeredFixedStep = 0;
+    bool registeredInEndPhase = false;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+void SetLeaf(RoutineTask* task, std::coroutine_handle<> leaf) { task->leaf = leaf; }
+
+struct Runtime::DelayedCall {
+    uint64_t serial = 0;
+    ObjectId owner;
+    std::function<void()> method;
+    double due = 0.0;
+    float repeat = 0.0f;
+    std::string label;
+    bool cancelled = false;
+};
+
+/// Components with per-frame work of one kind, kept in (execution order, creation) order. Additions wait in
+/// `pending` until the next pass, removals leave holes: a pass never sees what changed during it.
+class Runtime::ComponentList {
+public:
+    explicit ComponentList(int slotIndex) : which(slotIndex) {}
+
+    void Add(Component* c) {
+        c->listSlot[which] = kPendingSlot;
+        pending.push_back(c);
+    }
+    void Remove(Component* c) {
+        int slot = c->listSlot[which];
+        if (slot >= 0) {
+            entries[static_cast<size_t>(slot)] = nullptr;
+            holes = true;
+        } else if (slot == kPendingSlot) {
+            std::erase(pending, c);
+        }
+        c->listSlot[which] = -1;
+    }
+    void Prepare() {
+        if (!holes && pending.empty()) return;
+        std::erase(entries, nullptr);
+        if (!pending.empty()) {
+            auto less = [](const Component* a, const Component* b) {
+                if (a->Traits().executionOrder != b->Traits().executionOrder)
+                    return a->Traits().executionOrder < b->Traits().executionOrder;
+                return a->creationSerial < b->creationSerial;
+            };
+            std::sort(pending.begin(), pending.end(), less);
+            std::vector<Component*> merged;
+            merged.reserve(entries.size() + pending.size());
+            std::merge(entries.begin(), entries.end(), pending.begin(), pending.end(), std::back_inserter(merged), less);
+            entries.swap(merged);
+            pending.clear();
+        }
+        for (size_t i = 0; i < entries.size(); ++i) entries[i]->listSlot[which] = static_cast<int>(i);
+        holes = false;
+    }
+
+    std::vector<Component*> entries;
+
+private:
+    static constexpr int kPendingSlot = -2;
+    int which;
+    std::vector<Component*> pending;
+    bool holes = false;
+};
+
+struct Runtime::Impl {
+    std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null where freed until compaction
+    ComponentList update{0};
+    ComponentList lateUpdate{1};
+    ComponentList fixedUpdate{2};
+    std::vector<ObjectId> pendingStarts;
+    std::vector<ObjectId> deferredAwake;  // components created while a scene is built
+    std::vector<ObjectId> destroyObjects;
+    std::vector<ObjectId> destroyComponents;
+    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::unordered_map<uint64_t, RoutineTask*> taskBySerial;
+    uint64_t nextTaskSerial = 1;
+    std::vector<DelayedCall> delayed;
+    uint64_t nextDelayedSerial = 1;
+    int64_t fixedStepCount = 0;
+    bool inEndOfFramePhase = false;
+    std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+};
+
+Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make_unique<Impl>()) {
+    if (!options.clock) options.clock = std::make_shared<RealClock>();
+    if (!options.wallClock) options.wallClock = std::make_shared<SystemWallClock>();
+    previousCurrent = currentRuntime;
+    currentRuntime = this;
+    scenes = std::make_unique<SceneManager>(*this);
+    startClock = options.clock->Now();
+    lastClock = startClock;
+}
+
+Runtime::~Runtime() {
+    // Everything dies with the runtime, with its usual OnDisable and OnDestroy calls.
+    for (auto& object : impl->objects)
+        if (object && !object->GetTransform()->Parent()) MarkForDestroy(object.get());
+    FlushDestroyed();
+    for (auto& object : impl->objects) object.reset();
+    impl->objects.clear();
+    for (auto& task : impl->tasks)
+        if (task && task->root) task->root.destroy();
+    impl->tasks.clear();
+    ownedObjects.clear();
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
+    currentRuntime = previousCurrent;
+}
+
+Runtime& Runtime::Current() {
+    assert(currentRuntime && "no engine runtime exists");
+    return *currentRuntime;
+}
+
+Runtime* Runtime::TryCurrent() { return currentRuntime; }
+
+void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    impl->hooks.emplace_back(phase, std::move(hook));
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < impl->hooks.size(); ++i) {
+        if (impl->hooks[i].first != phase) continue;
+        auto hook = impl->hooks[i].second;
+        Guarded("Engine service", hook);
+    }
+}
+
+// The frame, in order. Tests assert this order; docs/ARCHITECTURE.md describes it.
+void Runtime::Frame() {
+    double now = options.clock->Now();
+    double elapsed = std::max(0.0, now - lastClock);
+    lastClock = now;
+    unscaledDeltaTime = static_cast<float>(std::min<double>(elapsed, maximumDeltaTime));
+    deltaTime = unscaledDeltaTime * timeScale;
+    unscaledTime += unscaledDeltaTime;
+    time += deltaTime;
+    ++frameCount;
+
+    phaseName = "input";
+    RunHooks(FramePhase::Input);
+    phaseName = "fixed";
+    RunFixedSteps();
+    phaseName = "start";
+    RunStarts();
+    phaseName = "update";
+    RunList(0);
+    phaseName = "sequences";
+    ResumeRoutines(false, false);
+    phaseName = "delayed";
+    RunDelayedCalls();
+    phaseName = "tweens";
+    RunHooks(FramePhase::Tweens);
+    phaseName = "animation";
+    RunHooks(FramePhase::Animation);
+    phaseName = "late";
+    RunList(1);
+    phaseName = "cameras";
+    RunHooks(FramePhase::Cameras);
+    phaseName = "rendering";
+    RunHooks(FramePhase::Rendering);
+    phaseName = "end-of-frame";
+    impl->inEndOfFramePhase = true;
+    ResumeRoutines(true, false);
+    impl->inEndOfFramePhase = false;
+    phaseName = "destroy";
+    FlushDestroyed();
+    phaseName = "scene";
+    scenes->ApplyPendingLoad();
+    phaseName = "preferences";
+    RunHooks(FramePhase::PreferencesFlush);
+    phaseName = "idle";
+}
+
+void Runtime::RunFixedSteps() {
+    fixedAccumulator += deltaTime;
+    // Never more steps than fit the longest frame, so a slow frame cannot spiral.
+    int budget = static_cast<int>(maximumDeltaTime / fixedDeltaTime) + 1;
+    float savedDelta = deltaTime;
+    while (fixedAccumulator + 1e-9 >= fixedDeltaTime && budget-- > 0) {
+        fixedAccumulator -= fixedDeltaTime;
+        inFixedStep = true;
+        deltaTime = fixedDeltaTime;
+        RunList(2);
+        RunHooks(FramePhase::Physics);
+        ++impl->fixedStepCount;
+        ResumeRoutines(false, true);
+        inFixedStep = false;
+        deltaTime = savedDelta;
+    }
+    if (budget < 0) fixedAccumulator = 0.0;
+}
+
+void Runtime::Step(double seconds) {
+    if (auto* manual = dynamic_cast<ManualClock*>(options.clock.get())) manual->Advance(seconds);
+    Frame();
+}
+
+bool Runtime::StepUntil(const std::function<bool()>& done, int maxFrames, double seconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(seconds);
+    }
+    return done();
+}
+
+void Runtime::StepFor(double duration, double seconds) {
+    int frames = static_cast<int>(duration / seconds + 0.5);
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+void Runtime::Quit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    for (GameObject* object : SceneObjects(true)) {
+        for (auto& c : object->Components()) {
+            Component* component = c.get();
+            if (component->awoken && !component->IsMarkedForDestroy())
+                Guarded("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+        }
+    }
+    RunHooks(FramePhase::Quit);
+}
+
+// ---- objects -------------------------------------------------------------------------------------------
+
+GameObject* Runtime::CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
+    auto object = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = object.get();
+    raw->name = std::move(name);
+    raw->creationSerial = nextCreationSerial++;
+    raw->scene = parent ? parent->scene : activeSceneHandle;
+    impl->objects.push_back(std::move(object));
+    raw->Attach(std::move(transform));
+    raw->transform = static_cast<Transform*>(raw->components.front().get());
+    if (parent) {
+        raw->transform->parent = parent->transform;
+        parent->transform->children.push_back(raw->transform);
+    }
+    raw->activeInHierarchy = !raw->IsPrefab() && (!parent || parent->activeInHierarchy);
+    return raw;
+}
+
+void Runtime::OnComponentAttached(Component* component) {
+    component->creationSerial = nextCreationSerial++;
+    GameObject* owner = component->owner;
+    if (owner->IsPrefab()) return;
+    if (buildingScene) {
+        impl->deferredAwake.push_back(component->Id());
+        return;
+    }
+    if (owner->activeInHierarchy) CallAwakeAndEnable(component);
+}
+
+void Runtime::CallAwakeAndEnable(Component* c) {
+    if (!c->awoken) {
+        c->awoken = true;
+        Guarded("Awake", [&] { c->Awake(); });
+    }
+    if (c->enabled && !c->onEnableCalled && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallEnable(c);
+}
+
+void Runtime::CallEnable(Component* c) {
+    c->onEnableCalled = true;
+    AddToLists(c);
+    if (!c->started && !c->startQueued) {
+        c->startQueued = true;
+        impl->pendingStarts.push_back(c->Id());
+    }
+    Guarded("OnEnable", [&] { c->OnEnable(); });
+}
+
+void Runtime::CallDisable(Component* c) {
+    if (!c->onEnableCalled) return;
+    c->onEnableCalled = false;
+    RemoveFromLists(c);
+    Guarded("OnDisable", [&] { c->OnDisable(); });
+}
+
+void Runtime::AddToLists(Component* c) {
+    const ComponentTraits& t = c->Traits();
+    if (t.hasUpdate && c->listSlot[0] == -1) impl->update.Add(c);
+    if (t.hasLateUpdate && c->listSlot[1] == -1) impl->lateUpdate.Add(c);
+    if (t.hasFixedUpdate && c->listSlot[2] == -1) impl->fixedUpdate.Add(c);
+}
+
+void Runtime::RemoveFromLists(Component* c) {
+    if (c->listSlot[0] != -1) impl->update.Remove(c);
+    if (c->listSlot[1] != -1) impl->lateUpdate.Remove(c);
+    if (c->listSlot[2] != -1) impl->fixedUpdate.Remove(c);
+}
+
+void Runtime::SetComponentEnabled(Component* c, bool value) {
+    if (c->enabled == value) return;
+    c->enabled = value;
+    if (c->IsMarkedForDestroy() || c->owner->IsPrefab() || buildingScene) return;
+    if (!c->owner->activeInHierarchy) return;
+    if (value) {
+        CallAwakeAndEnable(c);
+    } else {
+        CallDisable(c);
+    }
+}
+
+void Runtime::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
+    out.push_back(root);
+    for (size_t i = out.size() - 1; i < out.size(); ++i) {
+        for (Transform* child : out[i]->transform->children) out.push_back(child->GetGameObject());
+    }
+}
+
+void Runtime::ActivateChanged(GameObject* root) {
+    if (root->IsPrefab()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<ObjectId> changed;
+    for (GameObject* object : subtree) {
+        Transform* parent = object->transform->parent;
+        bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy;
+        bool nowActive = object->activeSelf && parentActive;
+        if (nowActive != object->activeInHierarchy) {
+            object->activeInHierarchy = nowActive;
+            changed.push_back(object->Id());
+        }
+    }
+    if (buildingScene) return;
+    // Callbacks may change the hierarchy, so each object is looked up again before its calls.
+    for (ObjectId id : changed) {
+        auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+        if (!object || object->IsMarkedForDestroy()) continue;
+        std::vector<ObjectId> componentIds;
+        for (auto& c : object->components) componentIds.push_back(c->Id());
+        for (ObjectId cid : componentIds) {
+            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(cid));
+            if (!c || c->IsMarkedForDestroy()) continue;
+            if (object->activeInHierarchy) {
+                CallAwakeAndEnable(c);
+            } else {
+                CallDisable(c);
+                StopOwnedWork(c);
+            }
+        }
+    }
+}
+
+void Runtime::StopOwnedWork(const Component* c) {
+    StopRoutinesOf(c);
+    CancelDelayedCalls(c, {});
+}
+
+void Runtime::MarkForDestroy(GameObject* object) {
+    if (!object || object->IsMarkedForDestroy()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->markedForDestroy = true;
+        for (auto& c : o->components) {
+            c->markedForDestroy = true;
+            RemoveFromLists(c.get());
+            StopOwnedWork(c.get());
+        }
+    }
+    impl->destroyObjects.push_back(object->Id());
+}
+
+void Runtime::MarkForDestroy(Component* component) {
+    if (!component || component->IsMarkedForDestroy()) return;
+    if (dynamic_cast<Transform*>(component) && component == component->owner->transform) {
+        Log::Error("Can't destroy Transform component of '" + component->owner->GetName() +
+                   "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+        return;
+    }
+    component->markedForDestroy = true;
+    RemoveFromLists(component);
+    StopOwnedWork(component);
+    impl->destroyComponents.push_back(component->Id());
+}
+
+void Runtime::DestroyObjectAsset(Object* object) {
+    if (!object || object->IsMarkedForDestroy()) return;
+    for (auto& owned : ownedObjects) {
+        if (owned.get() == object) {
+            object->markedForDestroy = true;
+            impl->destroyComponents.push_back(object->Id());
+            return;
+        }
+    }
+    Log::Warning("Destroying assets is not permitted to avoid data loss: " + object->GetName());
+}
+
+void Runtime::FlushDestroyed() {
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!impl->destroyObjects.empty() || !impl->destroyComponents.empty()) {
+        auto components = std::move(impl->destroyComponents);
+        impl->destroyComponents.clear();
+        for (ObjectId id : components) {
+            Object* object = ObjectRegistry::Resolve(id);
+            if (!object) continue;
+            if (auto* c = dynamic_cast<Component*>(object)) {
+                GameObject* owner = c->owner;
+                CallDisable(c);
+                if (c->awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+                if (ObjectRegistry::Resolve(id) != c) continue;  // freed by its object meanwhile
+                auto& list = owner->components;
+                auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+                if (it != list.end()) list.erase(it);
+            } else {
+                auto it = std::find_if(ownedObjects.begin(), ownedObjects.end(),
+                                       [&](const auto& p) { return p.get() == object; });
+                if (it != ownedObjects.end()) ownedObjects.erase(it);
+            }
+        }
+        auto roots = std::move(impl->destroyObjects);
+        impl->destroyObjects.clear();
+        for (ObjectId id : roots) {
+            auto* root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+            if (!root) continue;
+            std::vector<GameObject*> subtree;
+            CollectSubtree(root, subtree);
+            std::vector<ObjectId> ids;
+            for (GameObject* o : subtree) ids.push_back(o->Id());
+            for (ObjectId oid : ids) {
+                auto* o = static_cast<GameObject*>(ObjectRegistry::Resolve(oid));
+                if (!o) continue;
+                for (size_t i = 0; i < o->components.size(); ++i) {
+                    Component* c = o->components[i].get();
+                    CallDisable(c);
+                    if (c->awoken && !c->destroyCalled) {
+                        c->destroyCalled = true;
+                        Guarded("OnDestroy", [&] { c->OnDestroy(); });
+                    }
+                }
+            }
+            root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+            if (!root) continue;
+            if (Transform* parent = root->transform->parent) parent->RemoveChild(root->transform);
+            subtree.clear();
+            CollectSubtree(root, subtree);
+            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) FreeObject(*it);
+        }
+    }
+    std::erase(impl->objects, nullptr);
+}
+
+void Runtime::FreeObject(GameObject* object) {
+    for (auto& c : object->components) {
+        RemoveFromLists(c.get());
+        StopOwnedWork(c.get());
+    }
+    for (auto& slot : impl->objects) {
+        if (slot.get() == object) {
+            slot.reset();
+            return;
+        }
+    }
+}
+
+void Runtime::MoveToPersistent(GameObject* object) {
+    if (!object || object->IsPrefab()) return;
+    GameObject* root = object->transform->Root()->GetGameObject();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) o->scene = static_cast<int>(SceneSlot::Persistent);
+}
+
+std::vector<GameObject*> Runtime::SceneObjects(bool includeInactive) const {
+    std::vector<GameObject*> found;
+    found.reserve(impl->objects.size());
+    for (const auto& object : impl->objects) {
+        if (!object || object->IsPrefab() || object->IsMarkedForDestroy()) continue;
+        if (!includeInactive && !object->activeInHierarchy) continue;
+        found.push_back(object.get());
+    }
+    return found;
+}
+
+GameObject* Runtime::Find(std::string_view objectName) const {
+    for (GameObject* object : SceneObjects(false))
+        if (object->GetName() == objectName) return object;
+    return nullptr;
+}
+
+GameObject* Runtime::FindWithTag(std::string_view tag) const {
+    for (GameObject* object : SceneObjects(false))
+        if (object->Tag() == tag) return object;
+    return nullptr;
+}
+
+GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    std::vector<GameObject*> sources;
+    CollectSubtree(const_cast<GameObject*>(original), sources);
+
+    // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
+    std::unordered_map<uint32_t, ObjectId> map;
+    for (GameObject* source : sources) {
+        map[source->Id().index] = ObjectRegistry::Reserve();
+        for (auto& c : source->components) map[c->Id().index] = ObjectRegistry::Reserve();
+    }
+
+    int targetScene = parent ? parent->GetGameObject()->scene : activeSceneHandle;
+    std::vector<GameObject*> copies;
+    {
+        RemapScope remap(map);
+        for (GameObject* source : sources) {
+            auto copy = std::unique_ptr<GameObject>(new GameObject(Object::ReservedId{map[source->Id().index]}));
+            GameObject* raw = copy.get();
+            raw->name = source->name;
+            raw->tag = source->tag;
+            raw->layer = source->layer;
+            raw->activeSelf = source->activeSelf;
+            raw->scene = targetScene;
+            raw->creationSerial = nextCreationSerial++;
+            for (auto& c : source->components) {
+                if (!c->traits || !c->traits->clone) {
+                    Log::Warning(fmt::format("Instantiate: a component of '{}' cannot be copied and was left out",
+                                             source->name));
+                    ObjectRegistry::Unregister(map[c->Id().index]);
+                    continue;
+                }
+                std::unique_ptr<Component> cloned = c->traits->clone(*c);
+                cloned->traits = c->traits;
+                cloned->owner = raw;
+                cloned->creationSerial = nextCreationSerial++;
+                raw->components.push_back(std::move(cloned));
+            }
+            raw->transform = static_cast<Transform*>(raw->components.front().get());
+            impl->objects.push_back(std::move(copy));
+            copies.push_back(raw);
+        }
+    }
+    // Rebuild the hierarchy among the copies in the same sibling order.
+    for (size_t i = 0; i < sources.size(); ++i) {
+        for (Transform* child : sources[i]->transform->children) {
+            auto* childCopy = static_cast<GameObject*>(ObjectRegistry::Resolve(map[child->GetGameObject()->Id().index]));
+            childCopy->transform->parent = copies[i]->transform;
+            copies[i]->transform->children.push_back(childCopy->transform);
+        }
+    }
+    GameObject* rootCopy = copies.front();
+    Transform* rootTransform = rootCopy->transform;
+    const Transform* sourceRoot = original->transform;
+    if (parent) {
+        if (worldPositionStays) {
+            Vector3 p = sourceRoot->Position();
+            Quaternion r = sourceRoot->Rotation();
+            rootTransform->parent = parent;
+            parent->children.push_back(rootTransform);
+            rootTransform->SetPositionAndRotation(p, r);
+        } else {
+            rootTransform->parent = parent;
+            parent->children.push_back(rootTransform);
+        }
+    } else {
+        rootTransform->localPosition = sourceRoot->Position();
+        rootTransform->localRotation = sourceRoot->Rotation();
+    }
+    rootTransform->MarkChanged();
+    for (GameObject* copy : copies) {
+        Transform* p = copy->transform->parent;
+        copy->activeInHierarchy = copy->activeSelf && (!p || p->GetGameObject()->activeInHierarchy) &&
+                                  copy->scene != static_cast<int>(SceneSlot::Prefab);
+    }
+    // Creation-time calls run after the whole copy exists, in hierarchy order.
+    for (GameObject* copy : copies) {
+        for (auto& c : copy->components) {
+            if (copy->IsPrefab()) continue;
+            if (buildingScene) {
+                impl->deferredAwake.push_back(c->Id());
+            }
+        }
+    }
+    if (!buildingScene && !rootCopy->IsPrefab()) {
+        std::vector<ObjectId> ids;
+        for (GameObject* copy : copies)
+            for (auto& c : copy->components) ids.push_back(c->Id());
+        for (ObjectId id : ids) {
+            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+            if (c && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallAwakeAndEnable(c);
+        }
+    }
+    return rootCopy;
+}
+
+void Runtime::BuildScene(int sceneHandle, const std::function<void()>& build) {
+    int savedActive = activeSceneHandle;
+    activeSceneHandle = sceneHandle;
+    bool wasBuilding = buildingScene;
+    buildingScene = true;
+    Guarded("Scene build", build);
+    buildingScene = wasBuilding;
+    if (wasBuilding) return;
+    (void)savedActive;
+    auto deferred = std::move(impl->deferredAwake);
+    impl->deferredAwake.clear();
+    std::vector<Component*> components;
+    for (ObjectId id : deferred)
+        if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id))) components.push_back(c);
+    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+        if (a->Traits().executionOrder != b->Traits().executionOrder)
+            return a->Traits().executionOrder < b->Traits().executionOrder;
+        return a->creationSerial < b->creationSerial;
+    });
+    std::vector<ObjectId> ids;
+    for (Component* c : components) ids.push_back(c->Id());
+    for (ObjectId id : ids) {
+        auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+        if (c && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallAwakeAndEnable(c);
+    }
+}
+
+void Runtime::UnloadSceneObjects(int sceneHandle) {
+    for (auto& object : impl->objects) {
+        if (!object || object->scene != sceneHandle) continue;
+        if (object->transform->parent) continue;
+        MarkForDestroy(object.get());
+    }
+    FlushDestroyed();
+}
+
+// ---- per-frame lists -----------------------------------------------------------------------------------
+
+void Runtime::RunStarts() {
+    auto starting = std::move(impl->pendingStarts);
+    impl->pendingStarts.clear();
+    for (ObjectId id : starting) {
+        auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+        if (!c) continue;
+        c->startQueued = false;
+        if (c->started || c->IsMarkedForDestroy() || !c->IsActiveAndEnabled()) continue;
+        c->started = true;
+        Guarded("Start", [&] { c->Start(); });
+    }
+}
+
+void Runtime::RunList(int which) {
+    ComponentList& list = which == 0 ? impl->update : which == 1 ? impl->lateUpdate : impl->fixedUpdate;
+    list.Prepare();
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.entries[i];
+        if (!c || !c->started) continue;
+        try {
+            if (which == 0) {
+                c->Update();
+            } else if (which == 1) {
+                c->LateUpdate();
+            } else {
+                c->FixedUpdate();
+            }
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("{} of {}: {}", which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate",
+                                   c->GetName(), e.what()));
+        }
+    }
+}
+
+// ---- sequences -----------------------------------------------------------------------------------------
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.IsValid()) return {};
+    if (!owner || owner->IsMarkedForDestroy() || !owner->owner->activeInHierarchy) {
+        Log::Warning(fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
+                                 owner ? owner->GetName() : std::string("null")));
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->serial = impl->nextTaskSerial++;
+    task->owner = owner->Id();
+    task->root = routine.Release();
+    task->root.promise().task = task.get();
+    task->leaf = task->root;
+    RoutineTask* raw = task.get();
+    impl->tasks.push_back(std::move(task));
+    impl->taskBySerial[raw->serial] = raw;
+    uint64_t serial = raw->serial;
+
+    raw->running = true;
+    raw->leaf.resume();
+    raw->running = false;
+    if (raw->root.done() || raw->stopRequested) {
+        if (raw->root.done() && raw->root.promise().error) {
+            try {
+                std::rethrow_exception(raw->root.promise().error);
+            } catch (const std::exception& e) {
+                Log::Error(fmt::format("Sequence of {} ended with an error: {}", owner->GetName(), e.what()));
+            } catch (...) {
+                Log::Error(fmt::format("Sequence of {} ended with an error", owner->GetName()));
+            }
+        }
+        raw->finished = true;
+        impl->taskBySerial.erase(raw->serial);
+        raw->root.destroy();
+        raw->root = {};
+    }
+    return RoutineHandle(serial);
+}
+
+void Runtime::RegisterWait(RoutineTask* task, WaitState state) {
+    state.registeredFrame = frameCount;
+    task->registeredFixedStep = impl->fixedStepCount;
+    task->registeredInEndPhase = impl->inEndOfFramePhase;
+    task->wait = std::move(state);
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    auto it = impl->taskBySerial.find(handle.Serial());
+    if (it == impl->taskBySerial.end()) return;
+    RoutineTask* task = it->second;
+    if (task->running) {
+        task->stopRequested = true;  // its frame is destroyed once it suspends
+        return;
+    }
+    task->finished = true;
+    impl->taskBySerial.erase(it);
+    if (task->root) task->root.destroy();
+    task->root = {};
+}
+
+void Runtime::StopRoutinesOf(const Component* owner) {
+    if (impl->taskBySerial.empty()) return;
+    ObjectId id = owner->Id();
+    std::vector<uint64_t> serials;
+    for (auto& task : impl->tasks)
+        if (task && !task->finished && task->owner == id) serials.push_back(task->serial);
+    for (uint64_t serial : serials) StopRoutine(RoutineHandle(serial));
+}
+
+bool Runtime::IsRoutineRunning(uint64_t serial) const { return impl->taskBySerial.count(serial) > 0; }
+
+size_t Runtime::RunningRoutineCount() const { return impl->taskBySerial.size(); }
+
+void Runtime::ResumeRoutines(bool endOfFrame, bool fixedStep) {
+    auto& tasks = impl->tasks;
+    const size_t count = tasks.size();
+    bool anyFinished = false;
+    for (size_t i = 0; i < count; ++i) {
+        RoutineTask* task = tasks[i].get();
+        if (task->finished) {
+            anyFinished = true;
+            continue;
+        }
+        const WaitState& wait = task->wait;
+        bool ready = false;
+        if (endOfFrame) {
+            ready = wait.kind == WaitKind::EndOfFrame &&
+                    (!task->registeredInEndPhase || wait.registeredFrame < frameCount);
+        } else if (fixedStep) {
+            ready = wait.kind == WaitKind::FixedUpdate && task->registeredFixedStep < impl->fixedStepCount;
+        } else if (wait.registeredFrame < frameCount) {
+            switch (wait.kind) {
+                case WaitKind::NextFrame: ready = true; break;
+                case WaitKind::Seconds: ready = time >= wait.until; break;
+                case WaitKind::RealSeconds: ready = unscaledTime >= wait.until; break;
+                case WaitKind::Until:
+                case WaitKind::While: {
+                    bool holds = false;
+                    bool failed = false;
+                    try {
+                        holds = wait.condition();
+                    } catch (const std::exception& e) {
+                        Log::Error(fmt::format("Sequence condition failed: {}", e.what()));
+                        failed = true;
+                    }
+                    if (failed) {
+                        StopRoutine(RoutineHandle(task->serial));
+                        continue;
+                    }
+                    ready = wait.kind == WaitKind::Until ? holds : !holds;
+                    break;
+                }
+                default: break;
+            }
+        }
+        if (!ready) continue;
+
+        auto* owner = static_cast<Component*>(ObjectRegistry::Resolve(task->owner));
+        if (!owner || owner->IsMarkedForDestroy() || !owner->owner->activeInHierarchy) {
+            StopRoutine(RoutineHandle(task->serial));
+            continue;
+        }
+        task->wait = WaitState{};
+        task->running = true;
+        task->leaf.resume();
+        task->running = false;
+        if (task->root.done() && task->root.promise().error) {
+            try {
+                std::rethrow_exception(task->root.promise().error);
+            } catch (const std::exception& e) {
+                Log::Error(fmt::format("Sequence of {} ended with an error: {}", owner->GetName(), e.what()));
+            } catch (...) {
+                Log::Error(fmt::format("Sequence of {} ended with an error", owner->GetName()));
+            }
+        }
+        if (task->root.done() || task->stopRequested) {
+            task->stopRequested = false;
+            StopRoutine(RoutineHandle(task->serial));
+        }
+    }
+    if (anyFinished || tasks.size() > 64) {
+        std::erase_if(tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
+    }
+}
+
+// ---- delayed calls -------------------------------------------------------------------------------------
+
+void Runtime::AddDelayedCall(Component* owner, std::function<void()> method, float delay, std::string label,
+                             float repeat) {
+    if (!owner || owner->IsMarkedForDestroy()) return;
+    DelayedCall call;
+    call.serial = impl->nextDelayedSerial++;
+    call.owner = owner->Id();
+    call.method = std::move(method);
+    call.due = time + std::max(0.0f, delay);
+    call.repeat = repeat;
+    call.label = std::move(label);
+    impl->delayed.push_back(std::move(call));
+}
+
+void Runtime::CancelDelayedCalls(const Component* owner, std::string_view label) {
+    ObjectId id = owner->Id();
+    for (DelayedCall& call : impl->delayed)
+        if (call.owner == id && (label.empty() || call.label == label)) call.cancelled = true;
+}
+
+bool Runtime::HasDelayedCall(const Component* owner, std::string_view label) const {
+    ObjectId id = owner->Id();
+    for (const DelayedCall& call : impl->delayed)
+        if (!call.cancelled && call.owner == id && (label.empty() || call.label == label)) return true;
+    return false;
+}
+
+void Runtime::RunDelayedCalls() {
+    auto& calls = impl->delayed;
+    if (calls.empty()) return;
+    // Due calls run in due-time order, then in the order they were made.
+    std::vector<size_t> due;
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (!calls[i].cancelled && calls[i].due <= time) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return calls[a].due < calls[b].due; });
+    std::vector<uint64_t> serials;
+    for (size_t i : due) serials.push_back(calls[i].serial);
+    for (uint64_t serial : serials) {
+        auto it = std::find_if(calls.begin(), calls.end(), [&](const DelayedCall& c) { return c.serial == serial; });
+        if (it == calls.end() || it->cancelled) continue;
+        auto* owner = static_cast<Component*>(ObjectRegistry::Resolve(it->owner));
+        if (!owner || owner->IsMarkedForDestroy() || !owner->owner->activeInHierarchy) {
+            it->cancelled = true;
+            continue;
+        }
+        std::function<void()> method = it->method;
+        if (it->repeat > 0.0f) {
+            it->due += it->repeat;
+        } else {
+            it->cancelled = true;
+        }
+        Guarded("Delayed call", method);
+    }
+    std::erase_if(calls, [](const DelayedCall& c) { return c.cancelled; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "engine/Time.h"
+
+#include "engine/Runtime.h"
+
+#include <chrono>
+
+namespace Engine {
+
+RealClock::RealClock()
+    : startNanoseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count()) {}
+
+double RealClock::Now() {
+    int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    return static_cast<double>(now - startNanoseconds) * 1e-9;
+}
+
+namespace {
+// Days from civil date (proleptic Gregorian), after the well-known algorithm.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t year = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(year + (m <= 2));
+}
+}  // namespace
+
+int64_t DateTime::DayNumber() const {
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+int64_t DateTime::SerialSeconds() const { return DayNumber() * 86400 + hour * 3600 + minute * 60 + second; }
+
+DateTime DateTime::FromSerialSeconds(int64_t seconds) {
+    int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    int64_t rest = seconds - days * 86400;
+    DateTime result;
+    CivilFromDays(days, result.year, result.month, result.day);
+    result.hour = static_cast<int>(rest / 3600);
+    result.minute = static_cast<int>((rest % 3600) / 60);
+    result.second = static_cast<int>(rest % 60);
+    return result;
+}
+
+DateTime SystemWallClock::Now() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+float Time::DeltaTime() { return Runtime::Current().deltaTime; }
+float Time::UnscaledDeltaTime() { return Runtime::Current().unscaledDeltaTime; }
+float Time::TimeSinceStart() { return static_cast<float>(Runtime::Current().time); }
+float Time::UnscaledTime() { return static_cast<float>(Runtime::Current().unscaledTime); }
+float Time::RealtimeSinceStartup() {
+    Runtime& runtime = Runtime::Current();
+    return static_cast<float>(runtime.GetClock().Now() - runtime.startClock);
+}
+float Time::FixedDeltaTime() { return Runtime::Current().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (seconds > 0.0f) Runtime::Current().fixedDeltaTime = seconds;
+}
+float Time::TimeScale() { return Runtime::Current().timeScale; }
+void Time::SetTimeScale(float scale) { Runtime::Current().timeScale = scale < 0.0f ? 0.0f : scale; }
+int64_t Time::FrameCount() { return Runtime::Current().frameCount; }
+DateTime Time::Now() { return Runtime::Current().GetWallClock().Now(); }
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine and builds the game.
+#   ./run.sh play [options]  install what is missing, build, run the game's main job (glimmora play)
+#   ./run.sh test            install what is missing, build with sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 4; }
+
+verb="${1:-}"
+[ $# -gt 0 ] && shift
+case "$verb" in
+    play)
+        install_missing
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLIMMORA_TESTS=OFF >/dev/null
+        cmake --build build/release --target glimmora -j "$(jobs)"
+        exec ./build/release/glimmora play "$@"
+        ;;
+    test)
+        install_missing
+        cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMORA_SANITIZE=ON -DGLIMMORA_BENCH=ON >/dev/null
+        cmake --build build/debug -j "$(jobs)"
+        ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/debug --output-on-failure -j "$(jobs)" "$@"
+        ;;
+    *)
+        echo "usage: ./run.sh play [glimmora play options] | ./run.sh test" >&2
+        exit 2
+        ;;
+esac
