@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make
     previousCurrent = currentRuntime;
     currentRuntime = this;
     scenes = std::make_unique<SceneManager>(*this);
+    Screen::SetResolution(1080, 1920);
     startClock = options.clock->Now();
     lastClock = startClock;
 }

@@ -1,0 +1,146 @@
+#pragma once
+// Data assets: read-only typed records loaded by path ("Level Data/Level 7") from the assets folder, where
+// each asset is the JSON file "<path>.json". Loaded once and kept for the runtime's life; a missing or
+// malformed asset gives none plus a log line naming the path and the fault.
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+/// Base of every data asset type; T must be default-constructible and readable with from_json(j, T&).
+class DataAsset : public Object {
+public:
+    /// The path it was loaded from ("Level Data/Level 7"), or empty for an asset made in code.
+    const std::string& Path() const { return path; }
+
+private:
+    friend class AssetDatabase;
+    std::string path;
+};
+
+/// The runtime's cache of loaded assets.
+class AssetDatabase : public EngineService {
+public:
+    explicit AssetDatabase(Runtime& runtime);
+
+    /// Reads "<path>.json" under the assets folder; none and a warning when missing or malformed.
+    std::optional<Json> ReadJson(std::string_view path) const;
+    /// Paths (without ".json") of the assets directly or deeply under `folder`, sorted naturally
+    /// ("Level 2" before "Level 10").
+    std::vector<std::string> ListFolder(std::string_view folder) const;
+
+    template <class T>
+    T* Load(std::string_view path);
+
+    /// Registers an asset made in code under `path` (tests, generated content); replaces none.
+    template <class T>
+    T* Add(std::string_view path, std::unique_ptr<T> asset);
+
+private:
+    struct Key {
+        std::string path;
+        std::type_index type;
+        bool operator<(const Key& other) const {
+            return path != other.path ? path < other.path : type < other.type;
+        }
+    };
+    Runtime& runtime;
+    std::map<Key, std::unique_ptr<DataAsset>> cache;
+    std::map<Key, bool> failed;  // remembered so a missing asset is reported once
+};
+
+template <class T>
+T* AssetDatabase::Load(std::string_view path) {
+    Key key{std::string(path), std::type_index(typeid(T))};
+    if (auto it = cache.find(key); it != cache.end()) return static_cast<T*>(it->second.get());
+    if (failed.count(key)) return nullptr;
+    std::optional<Json> json = ReadJson(path);
+    if (!json) {
+        failed[key] = true;
+        return nullptr;
+    }
+    auto asset = std::make_unique<T>();
+    asset->path = std::string(path);
+    try {
+        from_json(*json, *asset);
+    } catch (const std::exception& e) {
+        Log::Warning(fmt::format("Asset '{}' is malformed: {}", path, e.what()));
+        failed[key] = true;
+        return nullptr;
+    }
+    if (asset->GetName().empty()) {
+        std::string_view base = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
+        asset->SetName(std::string(base));
+    }
+    T* raw = asset.get();
+    cache.emplace(std::move(key), std::move(asset));
+    return raw;
+}
+
+template <class T>
+T* AssetDatabase::Add(std::string_view path, std::unique_ptr<T> asset) {
+    Key key{std::string(path), std::type_index(typeid(T))};
+    asset->path = std::string(path);
+    if (asset->GetName().empty()) asset->SetName(std::string(path));
+    T* raw = asset.get();
+    cache[key] = std::move(asset);
+    failed.erase(key);
+    return raw;
+}
+
+/// Static access to the current runtime's assets.
+class Resources {
+public:
+    template <class T>
+    static T* Load(std::string_view path) {
+        return Runtime::Current().Service<AssetDatabase>().Load<T>(path);
+    }
+    /// Every asset of type T under `folder`, in natural order of their paths; unreadable ones are skipped.
+    template <class T>
+    static std::vector<T*> LoadAll(std::string_view folder) {
+        auto& db = Runtime::Current().Service<AssetDatabase>();
+        std::vector<T*> found;
+        for (const std::string& path : db.ListFolder(folder))
+            if (T* asset = db.Load<T>(path)) found.push_back(asset);
+        return found;
+    }
+    /// Releasing unreferenced resources: authored assets stay loaded, so this only logs at debug level.
+    static void UnloadUnusedAssets();
+};
+
+}  // namespace Engine
+
+/// Asset references inside records: written and read as the asset's path; an unknown path reads as none.
+namespace nlohmann {
+template <class T>
+    requires std::is_base_of_v<Engine::DataAsset, T>
+struct adl_serializer<Engine::Ref<T>> {
+    template <class J>
+    static void to_json(J& j, const Engine::Ref<T>& ref) {
+        if (T* asset = ref.Get()) {
+            j = asset->Path();
+        } else {
+            j = nullptr;
+        }
+    }
+    template <class J>
+    static void from_json(const J& j, Engine::Ref<T>& ref) {
+        if (!j.is_string()) {
+            ref = nullptr;
+            return;
+        }
+        ref = Engine::Resources::Load<T>(j.template get<std::string>());
+    }
+};
+}  // namespace nlohmann
