@@ -1,7 +1,8 @@
 #include "engine/Assets.h"
 
+#include "engine/NaturalOrder.h"
+
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -26,35 +27,6 @@ std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
     }
 }
 
-namespace {
-// "Level 2" sorts before "Level 10".
-bool NaturalLess(const std::string& a, const std::string& b) {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
-            size_t ei = i;
-            size_t ej = j;
-            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
-            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
-            std::string na = a.substr(i, ei - i);
-            std::string nb = b.substr(j, ej - j);
-            na.erase(0, std::min(na.find_first_not_of('0'), na.size() - 1));
-            nb.erase(0, std::min(nb.find_first_not_of('0'), nb.size() - 1));
-            if (na.size() != nb.size()) return na.size() < nb.size();
-            if (na != nb) return na < nb;
-            i = ei;
-            j = ej;
-        } else {
-            if (a[i] != b[j]) return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
-}
-}  // namespace
-
 std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) const {
     std::vector<std::string> paths;
     std::filesystem::path root = runtime.AssetsDirectory();
@@ -68,7 +40,7 @@ std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) cons
         std::string text = relative.replace_extension().generic_string();
         paths.push_back(text);
     }
-    std::sort(paths.begin(), paths.end(), NaturalLess);
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
     return paths;
 }
 
