@@ -1,26 +1,40 @@
 #include "engine/Assets.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/Files.h"
 #include "engine/NaturalOrder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+namespace fs = std::filesystem;
 
 namespace Engine {
+
+namespace {
+constexpr std::string_view kFolderName = "assets folder";
+}  // namespace
 
 AssetDatabase::AssetDatabase(Runtime& owner) : runtime(owner) {}
 
 std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
-    std::filesystem::path file = runtime.AssetsDirectory() / (std::string(path) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string refusal;
+    std::optional<fs::path> file =
+        Files::ResolveInside(runtime.AssetsDirectory(), std::string(path) + ".json", kFolderName, &refusal);
+    if (!file) {
+        Log::Warning(fmt::format("Asset '{}' refused: {}", path, refusal));
+        return std::nullopt;
+    }
+    FileRead read = ReadWholeFile(*file);
+    if (read.status == FileRead::Status::Missing) {
         Log::Warning(fmt::format("Asset '{}' not found", path));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (read.status == FileRead::Status::Failed) {
+        Log::Warning(fmt::format("Asset '{}' could not be read: {}", path, read.error));
+        return std::nullopt;
+    }
     try {
-        return Json::parse(text.str());
+        return Json::parse(read.bytes);
     } catch (const std::exception& e) {
         Log::Warning(fmt::format("Asset '{}' is malformed: {}", path, e.what()));
         return std::nullopt;
@@ -29,16 +43,23 @@ std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
 
 std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) const {
     std::vector<std::string> paths;
-    std::filesystem::path root = runtime.AssetsDirectory();
-    std::filesystem::path dir = root / std::string(folder);
+    const fs::path root = fs::absolute(runtime.AssetsDirectory()).lexically_normal();
+    std::string refusal;
+    std::optional<fs::path> dir = Files::ResolveInside(root, folder, kFolderName, &refusal);
+    if (!dir) {
+        Log::Warning(fmt::format("Asset folder '{}' refused: {}", folder, refusal));
+        return paths;
+    }
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return paths;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::filesystem::path relative = std::filesystem::relative(it->path(), root, ec);
-        std::string text = relative.replace_extension().generic_string();
-        paths.push_back(text);
+    if (!fs::is_directory(*dir, ec)) return paths;
+    for (auto it = fs::recursive_directory_iterator(*dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->path().extension() != ".json") continue;
+        // Relative to the folder as written (not through links), so the path loads the same file.
+        std::string relative = it->path().lexically_relative(root).replace_extension().generic_string();
+        if (it->is_symlink(typeError) && !Files::ResolveInside(root, relative + ".json", kFolderName)) continue;
+        paths.push_back(std::move(relative));
     }
     std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
     return paths;

@@ -13,6 +13,8 @@ namespace Engine {
 
 namespace {
 
+constexpr std::string_view kFolderName = "data folder";
+
 fs::path Root() { return fs::absolute(Runtime::Current().DataDirectory()).lexically_normal(); }
 
 /// `inner` is `outer` or below it, compared component by component.
@@ -39,7 +41,7 @@ std::vector<std::string> List(std::string_view folder, bool directories) {
     for (auto it = fs::directory_iterator(*dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         // A link that leads outside is not listed: every listed name can be used.
         std::error_code typeError;
-        if (it->is_symlink(typeError) && !Files::ResolveInside(root, it->path().string())) continue;
+        if (it->is_symlink(typeError) && !Files::ResolveInside(root, it->path().string(), kFolderName)) continue;
         bool isDirectory = it->is_directory(typeError);
         bool isFile = it->is_regular_file(typeError);
         if (directories ? isDirectory : isFile) names.push_back(it->path().filename().string());
@@ -52,9 +54,10 @@ std::vector<std::string> List(std::string_view folder, bool directories) {
 
 fs::path Files::PersistentDataPath() { return WithoutTrailingSeparator(Root()); }
 
-std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::string_view name, std::string* refusal) {
-    auto refuse = [&](const char* why) -> std::optional<fs::path> {
-        if (refusal) *refusal = why;
+std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::string_view name,
+                                             std::string_view folderName, std::string* refusal) {
+    auto refuse = [&](std::string why) -> std::optional<fs::path> {
+        if (refusal) *refusal = std::move(why);
         return std::nullopt;
     };
     if (name.find('\0') != std::string_view::npos) return refuse("it contains a NUL character");
@@ -62,7 +65,7 @@ std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::stri
     fs::path relative(name);
     if (relative.has_root_path()) {
         fs::path normal = relative.lexically_normal();
-        if (!IsWithin(normal, root)) return refuse("it is an absolute path outside the data folder");
+        if (!IsWithin(normal, root)) return refuse(fmt::format("it is an absolute path outside the {}", folderName));
         relative = normal.lexically_relative(root);
     }
     // Any ".." is refused rather than folded: through a link, "a/.." is not where it looks.
@@ -75,13 +78,13 @@ std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::stri
     if (ec) realRoot = root;
     fs::path realFull = fs::weakly_canonical(full, ec);
     if (ec) return refuse("it cannot be resolved");
-    if (!IsWithin(realFull, realRoot)) return refuse("a link leads outside the data folder");
+    if (!IsWithin(realFull, realRoot)) return refuse(fmt::format("a link leads outside the {}", folderName));
     return full;
 }
 
 std::optional<fs::path> Files::Resolve(std::string_view name) {
     std::string refusal;
-    std::optional<fs::path> path = ResolveInside(Root(), name, &refusal);
+    std::optional<fs::path> path = ResolveInside(Root(), name, kFolderName, &refusal);
     if (!path) Log::Warning(fmt::format("Refused the path '{}': {}", name, refusal));
     return path;
 }

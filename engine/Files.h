@@ -19,8 +19,10 @@ public:
     /// Where `name` lives inside the data folder, or none with a log line when it would leave it. An absolute
     /// name is accepted when it lies inside the data folder; "" is the folder itself.
     static std::optional<std::filesystem::path> Resolve(std::string_view name);
-    /// Where `name` lives inside `root`, or none with the reason in `refusal` (the rule behind Resolve).
+    /// Where `name` lives inside `root`, or none with the reason in `refusal` (the rule behind Resolve, also
+    /// used for the assets folder); `folderName` names `root` in the reason ("data folder").
     static std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& root, std::string_view name,
+                                                              std::string_view folderName,
                                                               std::string* refusal = nullptr);
 
     /// The whole file, or none with a log line when it is missing or unreadable.
