@@ -27,14 +27,18 @@ float OutBounce(float t) {
     return kStrength * t * t + 0.984375f;
 }
 
-// Powers share one shape: in = t^n, out = 1 - (1-t)^n, in-out joins the two halves at 0.5.
-float InPower(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPower(float t, int n) { return 1.0f - std::pow(1.0f - t, static_cast<float>(n)); }
-float InOutPower(float t, int n) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(n - 1)) * std::pow(t, static_cast<float>(n))
-                    : 1.0f - std::pow(-2.0f * t + 2.0f, static_cast<float>(n)) / 2.0f;
+float Power(float t, int n) {
+    float result = t;
+    for (int i = 1; i < n; ++i) result *= t;
+    return result;
 }
 
+// Powers share one shape: in = t^n, out = 1 - (1-t)^n, in-out joins the two halves at 0.5.
+float InPower(float t, int n) { return Power(t, n); }
+float OutPower(float t, int n) { return 1.0f - Power(1.0f - t, n); }
+float InOutPower(float t, int n) {
+    return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f;
+}
 
 }  // namespace
 

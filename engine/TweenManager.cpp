@@ -76,6 +76,7 @@ void TweenManager::Compact() {
         running[kept++] = slot;
     }
     running.resize(kept);
+    compactNeeded = false;
 }
 
 Tween TweenManager::Create(std::unique_ptr<TweenBody> body, float duration) {
@@ -194,11 +195,16 @@ void TweenManager::Update() {
     const size_t count = running.size();
     for (size_t i = 0; i < count; ++i) {
         TweenRecord& record = *slots[running[i]];
-        if (record.killed || record.parent != 0 || record.paused) continue;
+        if (record.killed || record.parent != 0) {
+            compactNeeded = true;
+            continue;
+        }
+        if (record.paused) continue;
         double seconds = record.createdFrame == frame ? 0.0 : (record.unscaled ? unscaled : scaled);
         Advance(record, seconds);
+        if (record.killed) compactNeeded = true;
     }
-    Compact();
+    if (compactNeeded) Compact();
     updating = false;
 }
 

@@ -146,6 +146,7 @@ private:
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> running;  // slots of tweens made or playing on their own, in creation order
     bool updating = false;
+    bool compactNeeded = false;  // some listed tween ended or was placed in a sequence
 };
 
 }  // namespace Engine
