@@ -86,7 +86,7 @@ bool CapsuleCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit
         best = t;
         bestNormal = glm::normalize(p - c);
     }
-    if (!(best <= maxDistance)) return false;
+    if (!std::isfinite(best) || best > maxDistance) return false;
     hit.distance = best;
     hit.point = ray.GetPoint(best);
     hit.normal = bestNormal;

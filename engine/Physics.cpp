@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 bool OnLayers(const Collider& collider, int layerMask) {
+    if (collider.IsMarkedForDestroy()) return false;
     const int layer = collider.GetGameObject()->Layer();
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
 }
@@ -235,14 +236,16 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radiu
 void Physics::Simulate(float seconds) {
     const std::vector<Rigidbody*> moving = bodies;
     for (Rigidbody* body : moving)
-        if (std::find(bodies.begin(), bodies.end(), body) != bodies.end()) body->Step(seconds, gravity);
+        if (std::find(bodies.begin(), bodies.end(), body) != bodies.end() && !body->IsMarkedForDestroy())
+            body->Step(seconds, gravity);
     UpdateContacts();
 }
 
 void Physics::UpdateContacts() {
-    const std::vector<Collider*> snapshot = colliders;
+    std::vector<Collider*> snapshot = colliders;
     std::vector<Bounds> bounds;
     bounds.reserve(snapshot.size());
+    std::erase_if(snapshot, [](const Collider* c) { return c->IsMarkedForDestroy(); });
     for (Collider* c : snapshot) bounds.push_back(c->GetBounds());
 
     std::vector<Contact> now;
@@ -267,14 +270,18 @@ void Physics::UpdateContacts() {
     auto report = [](const Contact& contact, Message message, const char* what) {
         auto* a = Resolve<Collider>(contact.first);
         auto* b = Resolve<Collider>(contact.second);
-        // Both sides hear of it: the trigger's object and the other's. A collider switched off by an
-        // earlier message of this step raises nothing more.
+        // Both sides hear of it, the trigger's object first. A collider switched off by an earlier message
+        // of this step raises nothing more.
         if (!Takes(a) || !Takes(b)) return;
-        ForEachComponent(a->GetGameObject(), what, [&](Component* c) { (c->*message)(b); });
-        a = Resolve<Collider>(contact.first);
-        b = Resolve<Collider>(contact.second);
-        if (!Takes(a) || !Takes(b)) return;
-        ForEachComponent(b->GetGameObject(), what, [&](Component* c) { (c->*message)(a); });
+        ObjectId firstId = contact.first;
+        ObjectId secondId = contact.second;
+        if (!a->isTrigger && b->isTrigger) std::swap(firstId, secondId);
+        auto* first = Resolve<Collider>(firstId);
+        ForEachComponent(first->GetGameObject(), what, [&](Component* c) { (c->*message)(Resolve<Collider>(secondId)); });
+        first = Resolve<Collider>(firstId);
+        auto* second = Resolve<Collider>(secondId);
+        if (!Takes(first) || !Takes(second)) return;
+        ForEachComponent(second->GetGameObject(), what, [&](Component* c) { (c->*message)(first); });
     };
     for (const Contact& contact : now) {
         const bool staying = std::find(previous.begin(), previous.end(), contact) != previous.end();

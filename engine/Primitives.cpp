@@ -79,7 +79,9 @@ void BuildRoundShape(Builder& b, int longitude, int latitude, float radius, floa
                 const float u = static_cast<float>(i) / static_cast<float>(longitude);
                 Vector3 n = Around(u, std::sin(theta)) + Vector3(0.0f, -std::cos(theta), 0.0f);
                 Vector3 p = Around(u, ringRadius) + Vector3(0.0f, ringY + offset, 0.0f);
-                const float v = (p.y + totalHeight * 0.5f) / totalHeight;
+                // A sphere's v follows the latitude; a capsule's follows the height, so its side is not stretched.
+                const float v = lift > 0.0f ? (p.y + totalHeight * 0.5f) / totalHeight
+                                            : static_cast<float>(j) / static_cast<float>(latitude);
                 ring.push_back(b.Add(p, glm::normalize(n), {u, v}));
             }
             rings.push_back(std::move(ring));

@@ -2,8 +2,8 @@
 // Meshes of the simple shapes scenes are built from, and objects that show them. Sizes: quad 1x1 in the XY
 // plane facing -Z; plane 10x10 in the XZ plane facing +Y; box 1x1x1; sphere radius 0.5; capsule and cylinder
 // height 2, radius 0.5, along Y. Texture coordinates: quad, plane and each box face run 0..1 left to right and
-// bottom to top as seen from the front; sphere, capsule and cylinder sides take u around the Y axis
-// (0 at -Z... turning towards +X) and v from bottom to top.
+// bottom to top as seen from the front; sphere, capsule and cylinder sides take u around the Y axis (0 at
+// -Z, 0.25 at +X) and v from bottom to top (with the latitude on a sphere, with the height otherwise).
 #include "engine/Math.h"
 
 #include <string>
