@@ -32,6 +32,7 @@ const std::vector<VirtualCamera*>& VirtualCamera::EnabledCameras() { return Regi
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : Registry()) {
+        if (camera->IsMarkedForDestroy()) continue;
         if (!best || camera->priority > best->priority ||
             (camera->priority == best->priority && camera->activationSerial > best->activationSerial))
             best = camera;
