@@ -95,7 +95,7 @@ void QeltCore::Setup() {
         std::string receiver = QeltMessageReceiver::ReceiverName(service);
         if (QeltMessageReceiver::HasReceiver(service)) {
             messageObject.AddComponent<QeltMessageReceiver>(service);
-            Engine::Log::Info("QeltCore::Setup: Added " + receiver);
+            Engine::Log::Debug("QeltCore::Setup: Added " + receiver);
         } else if (!Includes(AllServices(), service)) {
             Engine::Log::Warning("QeltCore::Setup: Couldn't find " + receiver);
         }
