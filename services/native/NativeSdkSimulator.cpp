@@ -1,5 +1,6 @@
 #include "services/native/NativeSdkSimulator.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace Harvane::QeltPlugins {
 
@@ -37,23 +36,6 @@ std::string LoadedPayload(bool loaded) {
 NativeValue Unknown(std::string_view getter, std::string_view method) {
     Engine::Log::Warning(fmt::format("SDK simulator: unknown native method '{}' on '{}'", method, getter));
     return {};
-}
-
-/// Writes `text` to a temporary file beside `file`, then renames it over `file`: a reader never sees half a file.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
 }
 
 }  // namespace
@@ -311,12 +293,11 @@ void NativeSdkSimulator::AppendEvent(std::string_view service, std::string_view 
 }
 
 void NativeSdkSimulator::LoadPrivacy() {
-    std::error_code error;
-    if (!std::filesystem::exists(privacyFile, error)) return;
-    std::ifstream in(privacyFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Engine::Json stored = Engine::Json::parse(text.str(), nullptr, false);
+    Engine::FileRead read = Engine::ReadWholeFile(privacyFile);
+    if (read.status == Engine::FileRead::Status::Missing) return;
+    Engine::Json stored = read.status == Engine::FileRead::Status::Ok
+                              ? Engine::Json::parse(read.bytes, nullptr, false)
+                              : Engine::Json(Engine::Json::value_t::discarded);
     if (stored.is_discarded() || !stored.is_object()) {
         Engine::Log::Warning(fmt::format("'{}' is malformed; consent and age start unanswered", kPrivacyFileName));
         return;
@@ -329,8 +310,9 @@ void NativeSdkSimulator::SavePrivacy() const {
     Engine::Json stored = Engine::Json::object();
     stored["consent"] = consent;
     if (age) stored["age"] = *age;
-    if (!WriteAtomically(privacyFile, stored.dump(2)))
-        Engine::Log::Warning(fmt::format("SDK simulator: cannot write '{}'", privacyFile.string()));
+    std::string error;
+    if (!Engine::WriteFileAtomically(privacyFile, stored.dump(2), &error))
+        Engine::Log::Warning(fmt::format("SDK simulator: cannot write '{}': {}", privacyFile.string(), error));
 }
 
 }  // namespace Harvane::QeltPlugins

@@ -1,5 +1,6 @@
 #include "services/QeltManager.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -314,7 +315,8 @@ TEST_F(QeltManagerTest, ConsentAndAgeAreKeptInTheDataFolderAcrossRuns) {
     QeltManager* bridge = MakeBridge();
     EXPECT_FALSE(bridge->ShouldShowAgeGate());
     EXPECT_TRUE(bridge->ArePersonalizedAdsAccepted());
-    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "sdk_privacy.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+        EXPECT_FALSE(IsAtomicWriteLeftover(dataDir.Path() / "sdk_privacy.json", entry.path())) << entry.path();
 
     bridge->ForgetUser();
     EXPECT_TRUE(bridge->ShouldShowAgeGate());
