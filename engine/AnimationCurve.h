@@ -34,10 +34,13 @@ public:
     float Evaluate(float time) const;
     /// Inserts a key in time order and answers its index, or -1 when a key already has that time (or it is NaN).
     int AddKey(const Keyframe& key);
+    /// AddKey of a key with flat tangents.
     int AddKey(float time, float value);
     /// Removes the key at `index` (ignored when out of range).
     void RemoveKey(int index);
+    /// The keys in time order.
     const std::vector<Keyframe>& Keys() const { return keys; }
+    /// The number of keys.
     int Length() const { return static_cast<int>(keys.size()); }
 
 private:

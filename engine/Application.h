@@ -13,6 +13,7 @@ public:
     static std::string PersistentDataPath();
     /// Frames per second the app aims for; -1 for the platform's default.
     static int TargetFrameRate();
+    /// Sets the frame rate the app's loop paces itself by (stored on the runtime).
     static void SetTargetFrameRate(int framesPerSecond);
     /// Quits at the end of this frame: OnApplicationQuit on every component, preferences written, loop ends.
     static void Quit();

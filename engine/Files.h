@@ -30,7 +30,9 @@ public:
     /// Replaces the file atomically; its folder must exist (the data folder itself is created). False with a
     /// log line on failure, leaving any previous file as it was.
     static bool Write(std::string_view name, std::string_view bytes);
+    /// True when `name` is a file inside the data folder.
     static bool FileExists(std::string_view name);
+    /// True when `name` is a folder inside the data folder.
     static bool DirectoryExists(std::string_view name);
     /// Creates the folder and any missing parents; true when it exists afterwards.
     static bool CreateDirectory(std::string_view name);
@@ -39,8 +41,10 @@ public:
     static bool DeleteDirectory(std::string_view name, bool recursive = false);
     /// Deletes a file; true when it is gone afterwards.
     static bool DeleteFile(std::string_view name);
-    /// Names of the files (or folders) directly in `folder`, in natural order; empty when there is none.
+    /// Names of the files directly in `folder`, in natural order; empty when there is no such folder. Links
+    /// that lead outside the data folder are left out.
     static std::vector<std::string> ListFiles(std::string_view folder);
+    /// Names of the folders directly in `folder`, in natural order.
     static std::vector<std::string> ListDirectories(std::string_view folder);
 };
 

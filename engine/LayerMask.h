@@ -18,9 +18,11 @@ public:
     static std::string LayerToName(int layer);
     /// The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> layerNames);
+    /// The mask of the named layers in a list.
     static int GetMask(const std::vector<std::string>& layerNames);
 
     LayerMask() = default;
+    /// A mask of these bits.
     explicit LayerMask(int bits) : value(bits) {}
     /// True when the mask has `layer`.
     bool Contains(int layer) const { return layer >= 0 && layer < kLayerCount && ((value >> layer) & 1) != 0; }

@@ -125,7 +125,7 @@ float Mathf::SmoothStep(float from, float to, float t) {
 }
 
 bool Mathf::Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
 }
 
 int Mathf::RoundToInt(float value) { return SaturatingInt(Round(value)); }

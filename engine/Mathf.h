@@ -10,15 +10,16 @@ namespace Engine {
 
 class Mathf {
 public:
-    static constexpr float PI = 3.14159265358979f;
-    static constexpr float Deg2Rad = PI / 180.0f;
-    static constexpr float Rad2Deg = 180.0f / PI;
-    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    static constexpr float kPi = 3.14159265358979f;
+    static constexpr float kDeg2Rad = kPi / 180.0f;
+    static constexpr float kRad2Deg = 180.0f / kPi;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     /// The smallest positive float (a subnormal), the floor of Approximately's tolerance.
-    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+    static constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
     /// `value` limited to [min, max].
     static float Clamp(float value, float min, float max);
+    /// `value` limited to [min, max].
     static int Clamp(int value, int min, int max);
     /// `value` limited to [0, 1].
     static float Clamp01(float value);
@@ -46,7 +47,7 @@ public:
                             float deltaTime);
     /// SmoothDamp over this frame's delta time.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float maxSpeed = Infinity);
+                            float maxSpeed = kInfinity);
     /// Hermite ease from `from` to `to` by `t` limited to [0, 1].
     static float SmoothStep(float from, float to, float t);
     /// True when `a` and `b` differ only by float rounding.
@@ -55,26 +56,33 @@ public:
     static int RoundToInt(float value);
     /// Nearest whole number as a float, halves to the even neighbour.
     static float Round(float value);
+    /// The largest integer not above `value`; out of range saturates, NaN is 0.
     static int FloorToInt(float value);
+    /// The smallest integer not below `value`; out of range saturates, NaN is 0.
     static int CeilToInt(float value);
     /// 1 for zero and positive values, -1 for negative ones.
     static float Sign(float value);
 
-    /// Vector helpers with the same meaning per vector (distances are lengths).
+    // The vector helpers mean the same per vector, with distances and speeds as lengths.
+
+    /// `current` moved in a straight line towards `target` by at most `maxDistanceDelta`, never past it.
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
+    /// From `a` to `b` by `t` limited to [0, 1].
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t);
+    /// From `a` to `b` by `t`, extrapolating outside [0, 1].
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
+    /// Critically damped approach in a straight line; the frame's delta time unless given.
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                              float maxSpeed = Infinity);
+                              float maxSpeed = kInfinity);
     static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
     static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
-                              float maxSpeed = Infinity);
+                              float maxSpeed = kInfinity);
 };
 
 }  // namespace Engine

@@ -97,10 +97,10 @@ TEST(MathfTest, SmoothDampArrivesCriticallyDampedWithinItsLimits) {
         float maxSpeed;
     };
     const Case cases[] = {
-        {"up", 0.0f, 10.0f, 0.3f, Mathf::Infinity},
-        {"down", 10.0f, -5.0f, 0.5f, Mathf::Infinity},
+        {"up", 0.0f, 10.0f, 0.3f, Mathf::kInfinity},
+        {"down", 10.0f, -5.0f, 0.5f, Mathf::kInfinity},
         {"speed limited", 0.0f, 100.0f, 0.2f, 20.0f},
-        {"tiny smoothing time", 0.0f, 1.0f, 0.0f, Mathf::Infinity},
+        {"tiny smoothing time", 0.0f, 1.0f, 0.0f, Mathf::kInfinity},
     };
     constexpr float kDelta = 1.0f / 60.0f;
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST(MathfTest, SmoothDampArrivesCriticallyDampedWithinItsLimits) {
     // After about smoothTime the remaining distance is small but not zero (an exponential approach).
     float value = 0.0f;
     float velocity = 0.0f;
-    for (int frame = 0; frame < 30; ++frame) value = Mathf::SmoothDamp(value, 1.0f, velocity, 0.5f, Mathf::Infinity, 1.0f / 60.0f);
+    for (int frame = 0; frame < 30; ++frame) value = Mathf::SmoothDamp(value, 1.0f, velocity, 0.5f, Mathf::kInfinity, 1.0f / 60.0f);
     EXPECT_GT(value, 0.5f);
     EXPECT_LT(value, 0.8f);
 
@@ -137,7 +137,7 @@ TEST(MathfTest, SmoothDampArrivesCriticallyDampedWithinItsLimits) {
     };
     for (Paused p : {Paused{1.0f, 1.0f, 0.0f}, Paused{0.0f, 1.0f, 2.0f}, Paused{3.0f, 3.0f, -1.0f}}) {
         float v = p.velocity;
-        float out = Mathf::SmoothDamp(p.current, p.target, v, 0.3f, Mathf::Infinity, 0.0f);
+        float out = Mathf::SmoothDamp(p.current, p.target, v, 0.3f, Mathf::kInfinity, 0.0f);
         EXPECT_FALSE(std::isnan(out));
         EXPECT_FALSE(std::isnan(v));
         EXPECT_FLOAT_EQ(out, p.current);
@@ -169,12 +169,12 @@ TEST(MathfTest, VectorHelpers) {
     Vector2 flat(0.0f);
     Vector2 flatVelocity(0.0f);
     for (int frame = 0; frame < 600; ++frame)
-        flat = Mathf::SmoothDamp(flat, Vector2(1.0f, -1.0f), flatVelocity, 0.2f, Mathf::Infinity, 1.0f / 60.0f);
+        flat = Mathf::SmoothDamp(flat, Vector2(1.0f, -1.0f), flatVelocity, 0.2f, Mathf::kInfinity, 1.0f / 60.0f);
     EXPECT_NEAR(flat.x, 1.0f, 1e-4f);
     EXPECT_NEAR(flat.y, -1.0f, 1e-4f);
     Vector3 still(2.0f);
     Vector3 stillVelocity(0.0f);
-    Vector3 out = Mathf::SmoothDamp(still, still, stillVelocity, 0.3f, Mathf::Infinity, 0.0f);
+    Vector3 out = Mathf::SmoothDamp(still, still, stillVelocity, 0.3f, Mathf::kInfinity, 0.0f);
     EXPECT_EQ(out, still);
     EXPECT_FALSE(std::isnan(stillVelocity.x));
 }
@@ -186,7 +186,7 @@ TEST_F(MathfFrameTest, SmoothDampWithoutADeltaUsesTheFrameTime) {
     float velocity = 0.0f;
     float velocityExplicit = 0.0f;
     EXPECT_FLOAT_EQ(Mathf::SmoothDamp(0.0f, 1.0f, velocity, 0.3f),
-                    Mathf::SmoothDamp(0.0f, 1.0f, velocityExplicit, 0.3f, Mathf::Infinity, 0.1f));
+                    Mathf::SmoothDamp(0.0f, 1.0f, velocityExplicit, 0.3f, Mathf::kInfinity, 0.1f));
     EXPECT_FLOAT_EQ(velocity, velocityExplicit);
 }
 
