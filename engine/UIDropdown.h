@@ -21,6 +21,10 @@ public:
         Ref<Sprite> image;
     };
 
+    Dropdown() = default;
+    /// A copy starts closed: the open list belongs to the original.
+    Dropdown(const Dropdown& other);
+
     /// Shows the selected option's text.
     Ref<Text> captionText;
     /// Shows the selected option's image.

@@ -11,6 +11,10 @@ class Toggle;
 
 class ToggleGroup : public Component {
 public:
+    ToggleGroup() = default;
+    /// A copy starts with no members: its toggles join it when they are enabled.
+    ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff(other.allowSwitchOff) {}
+
     /// Whether the group may have no toggle on.
     bool allowSwitchOff = false;
 
