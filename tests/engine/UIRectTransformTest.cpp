@@ -218,3 +218,25 @@ TEST_F(UITest, CopiesOfUITemplatesStayRectangles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITest, AUIBuiltWithItsSceneIsOnScreenWhenTheSceneStarts) {
+    RectTransform* corner = nullptr;
+    RectTransform* strip = nullptr;
+    LoadScene("Menu", [&] {
+        GameObject* root = GameObject::CreateWithTransform<RectTransform>("Menu canvas");
+        root->AddComponent<Canvas>();
+        corner = Place("Corner", root, {0.0f, 0.0f}, {100.0f, 100.0f});
+        corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+        corner->SetAnchoredPosition({-50.0f, -50.0f});
+        strip = Place("Strip", root, {0.0f, 0.0f}, {0.0f, 200.0f});
+        strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        strip->SetPivot({0.5f, 0.0f});
+        strip->SetAnchoredPosition({0.0f, 0.0f});
+    });
+    ExpectRect(corner->ScreenRect(), {980.0f, 1820.0f, 100.0f, 100.0f});
+    ExpectRect(strip->ScreenRect(), {0.0f, 0.0f, 1080.0f, 200.0f});
+}
+
+}  // namespace
