@@ -1,0 +1,9 @@
+#include "core/GameManager.h"
+
+namespace Glimmora {
+
+void GameManager::Awake() {}
+void GameManager::OnDestroy() {}
+void GameManager::OnApplicationQuit() {}
+
+}  // namespace Glimmora
