@@ -1,9 +1,7 @@
 #pragma once
 // The engine service that steps every enabled Animator once a frame, in the animation phase (after tweens).
-#include "engine/Object.h"
 #include "engine/Runtime.h"
-
-#include <vector>
+#include "engine/SteppedComponents.h"
 
 namespace Engine {
 
@@ -13,17 +11,16 @@ class AnimatorSystem : public EngineService {
 public:
     explicit AnimatorSystem(Runtime& runtime);
 
-    /// Animators register while enabled; one registered during a frame is stepped from that frame on.
-    void Register(Animator* animator);
-    void Unregister(Animator* animator);
-    /// Steps every registered animator by this frame's time.
+    /// Animators register while enabled; one registered during a frame's step is stepped from the next frame.
+    void Register(Animator* animator) { animators.Add(animator); }
+    void Unregister(Animator* animator) { animators.Remove(animator); }
+    /// Steps every registered, active animator by this frame's time.
     void Update();
-    int RegisteredCount() const;
+    int RegisteredCount() const { return animators.Count(); }
 
 private:
     Runtime& runtime;
-    std::vector<ObjectId> animators;  // null ids where one left during a step, removed after it
-    bool stepping = false;
+    SteppedComponents<Animator> animators;
 };
 
 }  // namespace Engine
