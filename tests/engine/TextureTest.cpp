@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
@@ -178,6 +179,20 @@ TEST_F(TextureTest, TemporaryRenderTexturesAndBlitCopyAPicture) {
     RenderTexture::ReleaseTemporary(temporary);
     runtime->Step();
     EXPECT_FALSE(held) << "released at the end of the frame";
+}
+
+TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
+    Sprite sprite;
+    sprite.SetName("Coin");
+    sprite.size = {24, 16};
+    sprite.tint = Color(1.0f, 0.8f, 0.0f);
+    Texture* picture = Texture2D::PictureFor(sprite);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 24);
+    EXPECT_EQ(picture->Height(), 16);
+    EXPECT_EQ(picture->GetName(), "Coin");
+    EXPECT_EQ(static_cast<Texture2D*>(picture)->GetPixel(5, 5), Color32::From(sprite.tint).ToColor());
+    EXPECT_EQ(Texture2D::PictureFor(sprite), picture) << "made once";
 }
 
 }  // namespace
