@@ -80,7 +80,7 @@ void Preferences::Load() {
     }
     std::map<std::string, Value, std::less<>> loaded;
     for (const auto& [key, entry] : root.items()) {
-        auto fault = [&](std::string_view why) { return fmt::format("key '{}': {}", key, why); };
+        auto fault = [&name = key](std::string_view why) { return fmt::format("key '{}': {}", name, why); };
         if (!entry.is_object() || entry.size() != 1) {
             SetAside(fault("expected an object with one typed value"));
             return;
