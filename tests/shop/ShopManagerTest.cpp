@@ -131,15 +131,7 @@ protected:
     }
 
     void StartOn(const std::filesystem::path& folder) {
-        runtime.reset();
-        Engine::RuntimeOptions options;
-        options.dataDirectory = folder;
-        options.assetsDirectory = GLIMMORA_SOURCE_DIR "/assets";
-        options.clock = clock;
-        options.randomSeed = 12345;
-        runtime = std::make_unique<Engine::Runtime>(options);
-        runtime->Scenes().Register("Empty", [] {});
-        runtime->Scenes().LoadImmediately("Empty");
+        StartRuntime(folder);
         InstallAssets();
     }
 
