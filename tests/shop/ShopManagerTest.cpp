@@ -330,6 +330,8 @@ TEST_F(ShopManagerTest, AttemptsThatTheBalanceCovers) {
         {"cost equals the balance", 300, [](ShopManager& s) { return s.AttemptPurchase(Kind::Hair, Variant::Model, 2); },
          0},
         {"a free model", 0, [](ShopManager& s) { return s.AttemptPurchase(Kind::Shoe, Variant::Model, 1); }, 0},
+        {"a free model on a balance below zero", -20,
+         [](ShopManager& s) { return s.AttemptPurchase(Kind::Shoe, Variant::Model, 1); }, -20},
         {"a free room item", 0, [](ShopManager& s) { return s.AttemptPurchaseItem(RoomUnlock::Item, 0, 0, 0); }, 0},
         {"a top colour", 0, [](ShopManager& s) { return s.AttemptPurchase(Kind::Top, Variant::Color, 1); }, 0},
         {"jewellery", 1000, [](ShopManager& s) { return s.AttemptPurchase(Kind::Jewelry, Variant::Model, 1); }, 850},
