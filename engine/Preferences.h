@@ -30,13 +30,17 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     /// The stored text, or `defaultValue` when the key is missing or holds another type.
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    /// Stores a value under `key`, replacing whatever type was there.
+    /// Stores an int under `key`, replacing whatever type was there.
     void SetInt(std::string_view key, int value);
+    /// Stores a float (NaN and infinities included) under `key`.
     void SetFloat(std::string_view key, float value);
+    /// Stores text under `key`.
     void SetString(std::string_view key, std::string_view value);
     /// True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    /// Removes the key and its value.
     void DeleteKey(std::string_view key);
+    /// Removes every key.
     void DeleteAll();
     /// Asks for a write at the end of this frame; nothing is written when nothing changed.
     void Save();
@@ -47,6 +51,7 @@ public:
     bool HasUnsavedChanges() const { return dirty; }
     /// File writes done so far by this store.
     int WriteCount() const { return writeCount; }
+    /// Where the file lives ("prefs.json" in the data folder).
     const std::filesystem::path& FilePath() const { return file; }
 
 private:

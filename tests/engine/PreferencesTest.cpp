@@ -389,7 +389,7 @@ TEST_F(PreferencesTest, QuitAndShutdownWriteWhatTheFrameHadNotYet) {
 constexpr int kCrashKeys = 160;
 
 std::string CrashValue(int version, int key) {
-    std::string text = "v" + std::to_string(version) + "k" + std::to_string(key) + ":";
+    std::string text = fmt::format("v{}k{}:", version, key);
     text.resize(600, static_cast<char>('a' + (version + key) % 26));
     return text;
 }
