@@ -77,12 +77,12 @@ public:
     static std::string TemplateName(int32_t levelNumber, bool fantasy);
 
 private:
+    /// The level number of `levelIndex` with the game manager's `maxNumberOfLevels`.
+    static int32_t LevelNumberOf(int32_t levelIndex);
     /// The template of the level number of `levelIndex`; null when it does not exist.
     static LevelTemplate* LoadTemplate(int32_t levelIndex, bool fantasy);
     /// The fantasy variant of a level number need not exist, so its absence is looked up without a warning.
     static LevelTemplate* LoadFantasyTemplate(int32_t levelIndex);
-    /// Hands the scene change to the game manager.
-    static void StartPrefabDeletes(bool isFromOtherScene);
 };
 
 }  // namespace Glimmora

@@ -173,8 +173,11 @@ private:
     bool IsOptionalLevel() const;
     /// Runs StartLoadNewScene for `sceneName` on the loading screen.
     static void LoadScene(std::string_view sceneName);
-
-    Engine::Subscription lowMemorySubscription;
+    // The neighbours' parts of the flow: the saved client, the client service's object, the shared fader.
+    static bool PrevClientIsFantasy();
+    static void SetClientManagerActive(bool active);
+    static void ShowFader();
+    static void HideFader();
 };
 
 }  // namespace Glimmora
