@@ -68,6 +68,8 @@ void GameManager::IncreaseLevelIndex() {
     PlayerPrefs::SetInt(kLevelKey, currentLevelIndex);
     PlayerPrefs::SetInt(kOptionalLevelsStartedKey, optionalLevelsStarted);
     missionID = currentLevelIndex + 1;
+    // Idle-world analytics read the mission before the current one; from the first start on it must not be -1.
+    UpdateIdleMissionID();
     if (currentLevelIndex == 0) Brannic_Kestrova::LevelUp(1);
 }
 

@@ -25,9 +25,6 @@ LevelFlowTest::LevelFlowTest() {
     runtime = std::make_unique<Engine::Runtime>(options);
     runtime->Scenes().Register("Empty", [] {});
     runtime->Scenes().LoadImmediately("Empty");
-    for (const char* scene : {"DollRooms", "BonusLevel", "RevengeLevel", "ChallengeLevel", "Idle_DollHouse",
-                              "Idle_Beach", "Idle_Camp", "Idle_Wedding"})
-        runtime->Scenes().Register(scene, [] {});
 }
 
 void LevelFlowTest::WriteTemplate(int number, bool fantasy) {
@@ -43,6 +40,9 @@ void LevelFlowTest::WriteTemplates(int first, int last) {
 void LevelFlowTest::Launch(int32_t maxNumberOfLevels, bool disableAds, std::function<void()> extraMain) {
     setup = FlowSetup{maxNumberOfLevels, disableAds, std::move(extraMain)};
     InstallSimulator();
+    for (const char* scene : {"DollRooms", "BonusLevel", "RevengeLevel", "ChallengeLevel", "Idle_DollHouse",
+                              "Idle_Beach", "Idle_Camp", "Idle_Wedding"})
+        runtime->Scenes().Register(scene, [] {});
     runtime->Scenes().Register("Boot", [this] {
         GameObject::Create("QeltManager")->AddComponent<QeltManager>(TestBridgeSettings());
         GameObject::Create("Analytics")->AddComponent<Brannic_Kestrova>();
