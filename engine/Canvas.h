@@ -30,6 +30,7 @@ public:
     float planeDistance = 100.0f;     // ScreenSpaceCamera: distance from the camera
     float referencePixelsPerUnit = 100.0f;
 
+    // Lifecycle: enabled canvases are the ones hit-tested; enabling fits a root canvas to the screen.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -39,6 +40,7 @@ public:
     /// Fits a root screen-space canvas to the current screen size and scale factor.
     void Refresh();
 
+    /// The canvas's own rectangle (the screen, for a root screen-space canvas).
     RectTransform* GetRectTransform() const;
     /// No canvas on any parent.
     bool IsRootCanvas() const;

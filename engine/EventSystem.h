@@ -20,6 +20,7 @@ public:
     /// The live event system of the loaded scenes (the one enabled last), or null.
     static EventSystem* Current();
 
+    // Lifecycle: the one enabled last is Current(); disabling forgets the tracked pointers.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -30,6 +30,7 @@ struct Touch {
 
 class Input : public EngineService {
 public:
+    /// Created by the runtime on first use; hooks itself into the Input phase.
     explicit Input(Runtime& runtime);
 
     /// Mouse button 0 (the primary pointer) went down in this frame; other buttons never do on a phone.
@@ -41,6 +42,7 @@ public:
     /// The primary pointer's position in screen pixels (z is 0); kept after release.
     static Vector3 MousePosition();
 
+    /// Fingers on the screen this frame, those that lifted in it included.
     static int TouchCount();
     /// The touch at `index` (0 .. TouchCount() - 1), in the order the fingers went down.
     static Touch GetTouch(int index);
@@ -58,18 +60,17 @@ public:
     static bool GetButton(std::string_view buttonName);
     static bool GetButtonUp(std::string_view buttonName);
 
+    /// A key went down in this frame, is held, went up in this frame.
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     /// Characters typed in this frame ('\b' for an erase).
     static const std::string& InputString();
 
+private:
     /// Ages the previous frame's state and applies the driver's events due now (the Input phase of the frame).
     void BeginFrame();
-    /// Applies one event at once (BeginFrame uses it; tests of the state machine may too).
     void Apply(const InputEvent& event);
-
-private:
     static Input& Current();
     enum class Edge { Down, Held, Up };
     static bool ButtonState(std::string_view buttonName, Edge edge);

@@ -77,11 +77,14 @@ int64_t InputDriver::NextFrame() const { return runtime.frameCount + 1; }
 int64_t InputDriver::FirstFreeFrame() const {
     int64_t next = NextFrame();
     int64_t free = next;
-    for (const InputEvent& event : queue) free = std::max(free, std::max(event.frame, next) + 1);
-    // Unscheduled events may still be waiting behind one another; give each one frame.
-    int64_t unscheduled = 0;
-    for (const InputEvent& event : queue)
-        if (event.frame == 0) ++unscheduled;
+    int64_t unscheduled = 0;  // each may have to wait a frame behind another one
+    for (const InputEvent& event : queue) {
+        if (event.frame == 0) {
+            ++unscheduled;
+        } else {
+            free = std::max(free, std::max(event.frame, next) + 1);
+        }
+    }
     return std::max(free, next + unscheduled);
 }
 

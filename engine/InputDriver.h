@@ -33,6 +33,7 @@ struct InputEvent {
 
 class InputDriver : public EngineService {
 public:
+    /// Created by the runtime on first use (runtime.Service<InputDriver>()).
     explicit InputDriver(Runtime& runtime);
 
     /// The current runtime's driver.

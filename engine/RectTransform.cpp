@@ -36,7 +36,15 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
     SetLocalPosition({local.x, local.y, LocalPosition().z});
 }
 
-void RectTransform::Relayout(const Rect& parentRect, const Vector2& anchored, const Rect& oldRect) {
+void RectTransform::SetLayout(const Vector2& newAnchorMin, const Vector2& newAnchorMax, const Vector2& newPivot,
+                              const Vector2& newSizeDelta) {
+    Rect parentRect = ParentRect();
+    Vector2 anchored = AnchoredPosition();
+    Rect oldRect = RectIn(parentRect);
+    anchorMin = newAnchorMin;
+    anchorMax = newAnchorMax;
+    pivot = newPivot;
+    sizeDelta = newSizeDelta;
     Vector2 local = AnchorReference(parentRect) + anchored;
     SetLocalPosition({local.x, local.y, LocalPosition().z});
     Rect newRect = RectIn(parentRect);
@@ -62,30 +70,11 @@ void RectTransform::SetAnchorMin(const Vector2& value) { SetAnchors(value, ancho
 
 void RectTransform::SetAnchorMax(const Vector2& value) { SetAnchors(anchorMin, value); }
 
-void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
-    Rect parentRect = ParentRect();
-    Vector2 anchored = AnchoredPosition();
-    Rect oldRect = RectIn(parentRect);
-    anchorMin = min;
-    anchorMax = max;
-    Relayout(parentRect, anchored, oldRect);
-}
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) { SetLayout(min, max, pivot, sizeDelta); }
 
-void RectTransform::SetPivot(const Vector2& value) {
-    Rect parentRect = ParentRect();
-    Vector2 anchored = AnchoredPosition();
-    Rect oldRect = RectIn(parentRect);
-    pivot = value;
-    Relayout(parentRect, anchored, oldRect);
-}
+void RectTransform::SetPivot(const Vector2& value) { SetLayout(anchorMin, anchorMax, value, sizeDelta); }
 
-void RectTransform::SetSizeDelta(const Vector2& value) {
-    Rect parentRect = ParentRect();
-    Vector2 anchored = AnchoredPosition();
-    Rect oldRect = RectIn(parentRect);
-    sizeDelta = value;
-    Relayout(parentRect, anchored, oldRect);
-}
+void RectTransform::SetSizeDelta(const Vector2& value) { SetLayout(anchorMin, anchorMax, pivot, value); }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
 

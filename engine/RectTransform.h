@@ -91,8 +91,8 @@ private:
     Rect ParentRect() const;
     Rect RectIn(const Rect& parentRect) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
-    /// Re-derives the local position from `anchored` after a layout change and lets the children follow.
-    void Relayout(const Rect& parentRect, const Vector2& anchored, const Rect& oldRect);
+    /// Changes the layout keeping the anchored position; the local position follows and so do the children.
+    void SetLayout(const Vector2& newAnchorMin, const Vector2& newAnchorMax, const Vector2& newPivot, const Vector2& newSizeDelta);
     /// Keeps every child rectangle on its anchors when this rectangle changed from `oldRect` to `newRect`.
     void ChildrenFollow(const Rect& oldRect, const Rect& newRect);
 

@@ -24,6 +24,10 @@ RectTransform* CreateRect(const std::string& name, GameObject* parent) {
 }
 }  // namespace
 
+Dropdown::Dropdown(const Dropdown& other)
+    : Selectable(other), IPointerClickHandler(other), captionText(other.captionText), captionImage(other.captionImage),
+      onValueChanged(other.onValueChanged), options(other.options), value(other.value) {}
+
 void Dropdown::SetOptions(std::vector<OptionData> newOptions) {
     options = std::move(newOptions);
     RefreshShownValue();

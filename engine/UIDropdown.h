@@ -21,6 +21,10 @@ public:
         Ref<Sprite> image;
     };
 
+    Dropdown() = default;
+    /// A copy starts closed: the open list belongs to the original.
+    Dropdown(const Dropdown& other);
+
     /// Shows the selected option's text.
     Ref<Text> captionText;
     /// Shows the selected option's image.
@@ -28,12 +32,15 @@ public:
     /// Raised with the new index whenever it changes with notification.
     Event<int> onValueChanged;
 
+    /// The options; changing them refreshes the caption.
     const std::vector<OptionData>& Options() const { return options; }
+    /// Replace, extend or empty the options (emptying selects index 0).
     void SetOptions(std::vector<OptionData> newOptions);
     void AddOptions(const std::vector<std::string>& texts);
     void AddOptions(const std::vector<OptionData>& more);
     void ClearOptions();
 
+    /// The selected option's index.
     int Value() const { return value; }
     /// Clamped to the options (0 without options); raises onValueChanged when it changed.
     void SetValue(int index);
@@ -43,11 +50,14 @@ public:
 
     /// Opens the option list.
     void Show();
+    /// Closes the option list.
     void Hide();
+    /// The list is open.
     bool IsExpanded() const { return list.Get() != nullptr; }
     /// The open list's item of option `index` (for finding it on screen), or null.
     RectTransform* ListItem(int index) const;
 
+    // Handlers: a click opens the list; disabling closes it.
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;
 

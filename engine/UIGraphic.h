@@ -13,10 +13,12 @@ namespace Engine::UI {
 
 class Graphic : public Component {
 public:
+    /// The tint of the picture or text.
     Color color = Color::White();
     /// Whether pointer hits land on it (and stop at it).
     bool raycastTarget = true;
 
+    /// Its rectangle (null if the object was not created with a RectTransform).
     RectTransform* GetRectTransform() const;
     /// The canvas it draws on (nearest above), or null.
     Canvas* GetCanvas() const;

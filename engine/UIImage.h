@@ -10,9 +10,11 @@ public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
+    /// The picture.
     Ref<Sprite> sprite;
     /// Shown instead of `sprite` while set (a selectable's sprite swap sets it).
     Ref<Sprite> overrideSprite;
+    /// How a filled image grows with FillAmount (a renderer reads these).
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

@@ -24,6 +24,7 @@ public:
     /// Raised with the text when an edit ends.
     Event<std::string> onEndEdit;
 
+    /// The text as typed, UTF-8.
     const std::string& GetText() const { return text; }
     /// Sets the text (cut to the limit) and raises onValueChanged when it changed.
     void SetText(std::string value);
@@ -36,6 +37,7 @@ public:
 
     /// Reads this frame's typed characters while focused.
     void Update() override;
+    // Lifecycle and handlers: selection gives the keyboard, deselection and disabling end the edit.
     void OnDisable() override;
     void OnSelect() override;
     void OnDeselect() override;

@@ -7,6 +7,7 @@ namespace Engine::UI {
 
 class RawImage : public Graphic {
 public:
+    /// The picture.
     Ref<Texture> texture;
     /// The part of the texture shown, in normalized texture coordinates.
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -16,9 +16,11 @@ class ScrollRect : public Component,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
+    /// The rectangle that moves; usually a child of the viewport.
     Ref<RectTransform> content;
     /// The visible area; this object's rectangle when unset.
     Ref<RectTransform> viewport;
+    /// The axes a drag moves the content along.
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -28,11 +30,13 @@ public:
     /// Raised with the normalized position after any movement of the content.
     Event<Vector2> onValueChanged;
 
+    /// Content units per second of the inertia (and of the finger while dragging).
     Vector2 Velocity() const { return velocity; }
     void SetVelocity(const Vector2& value) { velocity = value; }
     void StopMovement() { velocity = {0.0f, 0.0f}; }
     bool IsDragging() const { return dragging; }
 
+    /// Both axes; setting an axis moves the content at once and stops its inertia on that axis.
     Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
     void SetNormalizedPosition(const Vector2& value);
     float HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
@@ -42,6 +46,7 @@ public:
 
     /// Inertia, elastic return and velocity tracking, after the frame's drags.
     void LateUpdate() override;
+    // Handlers: a press stops the inertia, a drag moves the content with the finger.
     void OnDisable() override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -39,6 +39,7 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
+    /// The graphic that shows the state (the tinted or swapped image).
     Ref<Graphic> targetGraphic;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
@@ -55,6 +56,7 @@ public:
     /// Re-applies the state's look (after an enclosing canvas group changed).
     void RefreshState();
 
+    // Lifecycle and handlers: a press shows the pressed state and selects the widget.
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(PointerEventData& eventData) override;

@@ -19,6 +19,7 @@ public:
     /// Raised with the new value whenever it changes through SetValue, a press or a drag.
     Event<float> onValueChanged;
 
+    /// Bounds; a change clamps the value again (and reports it when it moved).
     float MinValue() const { return minValue; }
     void SetMinValue(float value);
     float MaxValue() const { return maxValue; }
@@ -26,9 +27,11 @@ public:
     bool WholeNumbers() const { return wholeNumbers; }
     /// Rounds the value (and every later one) to whole numbers.
     void SetWholeNumbers(bool value);
+    /// Which way the value grows along the track.
     Direction GetDirection() const { return direction; }
     void SetDirection(Direction value);
 
+    /// The current value, within the bounds.
     float Value() const { return value; }
     /// Clamped to the bounds (rounded with whole numbers); a NaN is ignored.
     void SetValue(float newValue);
@@ -37,6 +40,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
+    // Lifecycle and handlers: a press or drag sets the value at the pointer (drags start at once).
     void OnEnable() override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

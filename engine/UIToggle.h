@@ -27,6 +27,7 @@ public:
     /// Joins `newGroup` (or none); a toggle that is on switches the group's others off.
     void SetGroup(ToggleGroup* newGroup);
 
+    // Lifecycle and handlers: an enabled toggle belongs to its group; a click flips it.
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

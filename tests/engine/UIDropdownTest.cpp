@@ -16,9 +16,8 @@ namespace {
 class DropdownTest : public UITest {
 protected:
     DropdownTest() {
-        auto* background = Add<UI::Image>("Levels", canvasObject, {0.0f, 0.0f}, {300.0f, 60.0f});
-        dropdown = background->GetGameObject()->AddComponent<Dropdown>();
-        caption = Add<UI::Text>("Caption", background->GetGameObject(), {0.0f, 0.0f}, {280.0f, 50.0f});
+        dropdown = AddOnImage<Dropdown>("Levels", canvasObject, {0.0f, 0.0f}, {300.0f, 60.0f});
+        caption = Add<UI::Text>("Caption", dropdown->GetGameObject(), {0.0f, 0.0f}, {280.0f, 50.0f});
         caption->raycastTarget = false;
         dropdown->captionText = caption;
         dropdown->onValueChanged.Add([this](int index) { chosen.push_back(index); });

@@ -32,9 +32,8 @@ class EventSystemTest : public UITest {
 protected:
     ClickTarget& MakeButton(const std::string& name, GameObject* parent, Vector2 offset, Vector2 size) {
         auto target = std::make_unique<ClickTarget>();
-        target->image = Add<Image>(name, parent, offset, size);
-        target->button = target->image->GetGameObject()->AddComponent<Button>();
-        target->button->targetGraphic = target->image;
+        target->button = AddOnImage<Button>(name, parent, offset, size);
+        target->image = static_cast<Image*>(target->button->targetGraphic.Get());
         ClickTarget* raw = target.get();
         raw->button->onClick.Add([raw] { ++raw->clicks; });
         targets.push_back(std::move(target));

@@ -17,9 +17,8 @@ namespace {
 class InputFieldTest : public UITest {
 protected:
     InputFieldTest() {
-        auto* background = Add<UI::Image>("Name", canvasObject, {0.0f, 0.0f}, {500.0f, 80.0f});
-        field = background->GetGameObject()->AddComponent<InputField>();
-        label = Add<UI::Text>("Label", background->GetGameObject(), {0.0f, 0.0f}, {480.0f, 60.0f});
+        field = AddOnImage<InputField>("Name", canvasObject, {0.0f, 0.0f}, {500.0f, 80.0f});
+        label = Add<UI::Text>("Label", field->GetGameObject(), {0.0f, 0.0f}, {480.0f, 60.0f});
         label->raycastTarget = false;
         field->textComponent = label;
         field->onEndEdit.Add([this](std::string text) { ended.push_back(std::move(text)); });

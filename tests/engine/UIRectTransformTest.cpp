@@ -42,14 +42,19 @@ const std::vector<LayoutCase> kLayouts = {
     {"bottom strip", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 300.0f}, {0.0f, 0.0f, 1080.0f, 300.0f}},
 };
 
+RectTransform* PlaceCase(const LayoutCase& c, GameObject* parent) {
+    RectTransform* rect = UITest::Place(c.name, parent, {0.0f, 0.0f}, {100.0f, 100.0f});
+    rect->SetAnchors(c.anchorMin, c.anchorMax);
+    rect->SetPivot(c.pivot);
+    rect->SetSizeDelta(c.sizeDelta);
+    rect->SetAnchoredPosition(c.anchoredPosition);
+    return rect;
+}
+
 TEST_F(UITest, AnchorsPivotAndSizePlaceTheRectangleOnScreen) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
-        RectTransform* rect = Place(c.name, canvasObject, {0.0f, 0.0f}, {100.0f, 100.0f});
-        rect->SetAnchors(c.anchorMin, c.anchorMax);
-        rect->SetPivot(c.pivot);
-        rect->SetSizeDelta(c.sizeDelta);
-        rect->SetAnchoredPosition(c.anchoredPosition);
+        RectTransform* rect = PlaceCase(c, canvasObject);
         ExpectRect(rect->ScreenRect(), c.screen);
         EXPECT_NEAR(rect->ScreenCenter().x, c.screen.Center().x, 1e-3f);
         EXPECT_NEAR(rect->ScreenCenter().y, c.screen.Center().y, 1e-3f);
@@ -74,11 +79,7 @@ TEST_F(UITest, ScaledCanvasKeepsTheLayoutInReferenceUnits) {
     ExpectRect(RectOf(canvasObject)->GetRect(), {-540.0f, -960.0f, 1080.0f, 1920.0f});
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
-        RectTransform* rect = Place(c.name, canvasObject, {0.0f, 0.0f}, {100.0f, 100.0f});
-        rect->SetAnchors(c.anchorMin, c.anchorMax);
-        rect->SetPivot(c.pivot);
-        rect->SetSizeDelta(c.sizeDelta);
-        rect->SetAnchoredPosition(c.anchoredPosition);
+        RectTransform* rect = PlaceCase(c, canvasObject);
         ExpectRect(rect->ScreenRect(), {c.screen.x * 0.5f, c.screen.y * 0.5f, c.screen.width * 0.5f, c.screen.height * 0.5f});
     }
 }
@@ -214,6 +215,28 @@ TEST_F(UITest, CopiesOfUITemplatesStayRectangles) {
     // A live UI object copies as a rectangle too.
     GameObject* again = Instantiate(copy, canvasObject->GetTransform());
     EXPECT_NE(dynamic_cast<RectTransform*>(again->GetTransform()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITest, AUIBuiltWithItsSceneIsOnScreenWhenTheSceneStarts) {
+    RectTransform* corner = nullptr;
+    RectTransform* strip = nullptr;
+    LoadScene("Menu", [&] {
+        GameObject* root = GameObject::CreateWithTransform<RectTransform>("Menu canvas");
+        root->AddComponent<Canvas>();
+        corner = Place("Corner", root, {0.0f, 0.0f}, {100.0f, 100.0f});
+        corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+        corner->SetAnchoredPosition({-50.0f, -50.0f});
+        strip = Place("Strip", root, {0.0f, 0.0f}, {0.0f, 200.0f});
+        strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        strip->SetPivot({0.5f, 0.0f});
+        strip->SetAnchoredPosition({0.0f, 0.0f});
+    });
+    ExpectRect(corner->ScreenRect(), {980.0f, 1820.0f, 100.0f, 100.0f});
+    ExpectRect(strip->ScreenRect(), {0.0f, 0.0f, 1080.0f, 200.0f});
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ namespace {
 class ScrollRectTest : public UITest {
 protected:
     ScrollRectTest() {
-        auto* background = Add<UI::Image>("Scroll", canvasObject, {0.0f, 0.0f}, {400.0f, 400.0f});
-        scroll = background->GetGameObject()->AddComponent<ScrollRect>();
+        scroll = AddOnImage<ScrollRect>("Scroll", canvasObject, {0.0f, 0.0f}, {400.0f, 400.0f});
         RectTransform* viewport = Place("Viewport", scroll->GetGameObject(), {0.0f, 0.0f}, {0.0f, 0.0f});
         viewport->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         viewport->SetSizeDelta({0.0f, 0.0f});

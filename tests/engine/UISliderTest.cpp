@@ -20,9 +20,7 @@ namespace {
 class SliderTest : public UITest {
 protected:
     SliderTest() {
-        auto* background = Add<UI::Image>("Slider", canvasObject, {0.0f, 0.0f}, {400.0f, 40.0f});
-        slider = background->GetGameObject()->AddComponent<Slider>();
-        slider->targetGraphic = background;
+        slider = AddOnImage<Slider>("Slider", canvasObject, {0.0f, 0.0f}, {400.0f, 40.0f});
         slider->onValueChanged.Add([this](float v) { raised.push_back(v); });
     }
     Slider* slider = nullptr;

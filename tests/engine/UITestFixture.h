@@ -7,9 +7,12 @@
 #include "engine/InputDriver.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/UIImage.h"
+#include "engine/UISelectable.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Glimmora::Testing {
 
@@ -22,6 +25,7 @@ protected:
         events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     }
 
+public:
     /// A rectangle of `size` centred `offset` pixels from its parent's centre.
     static Engine::RectTransform* Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 offset,
                                         Engine::Vector2 size) {
@@ -38,6 +42,16 @@ protected:
         return Place(name, parent, offset, size)->GetGameObject()->template AddComponent<W>();
     }
 
+    /// A widget of type W on a new rectangle that shows an image (what pointer hits land on).
+    template <class W>
+    W* AddOnImage(const std::string& name, Engine::GameObject* parent, Engine::Vector2 offset, Engine::Vector2 size) {
+        auto* image = Add<Engine::UI::Image>(name, parent, offset, size);
+        W* widget = image->GetGameObject()->template AddComponent<W>();
+        if constexpr (std::is_base_of_v<Engine::UI::Selectable, W>) widget->targetGraphic = image;
+        return widget;
+    }
+
+protected:
     /// Steps frames until frame `last` has run.
     void RunThrough(int64_t last) {
         while (runtime->frameCount < last) runtime->Step();

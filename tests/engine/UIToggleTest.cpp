@@ -22,10 +22,8 @@ namespace {
 class ToggleTest : public UITest {
 protected:
     Toggle* MakeToggle(const std::string& name, GameObject* parent, Vector2 offset) {
-        Image* background = Add<Image>(name, parent, offset, {150.0f, 150.0f});
-        auto* toggle = background->GetGameObject()->AddComponent<Toggle>();
-        toggle->targetGraphic = background;
-        toggle->graphic = Add<Image>("Checkmark", background->GetGameObject(), {0.0f, 0.0f}, {50.0f, 50.0f});
+        auto* toggle = AddOnImage<Toggle>(name, parent, offset, {150.0f, 150.0f});
+        toggle->graphic = Add<Image>("Checkmark", toggle->GetGameObject(), {0.0f, 0.0f}, {50.0f, 50.0f});
         toggle->onValueChanged.Add([this, name](bool on) { changes.push_back(fmt::format("{} {}", name, on ? "on" : "off")); });
         return toggle;
     }

@@ -1,0 +1,401 @@
+#include "engine/Animator.h"
+
+#include "engine/AnimatorSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace Engine {
+
+namespace {
+
+// A looping state far shorter than a frame only replays the events of its last few passes.
+constexpr int kMaxEventPassesPerStep = 4;
+constexpr float kShortestLength = 1e-4f;
+
+bool IsBoolLike(AnimatorParameterType type) {
+    return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+}
+bool IsTrigger(AnimatorParameterType type) { return type == AnimatorParameterType::Trigger; }
+bool IsInt(AnimatorParameterType type) { return type == AnimatorParameterType::Int; }
+bool IsFloat(AnimatorParameterType type) { return type == AnimatorParameterType::Float; }
+
+float NormalizedStep(const AnimatorState& state, float seconds) {
+    return seconds * state.speed / std::max(state.length, kShortestLength);
+}
+
+const std::string& NoName() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+Animator::Animator(AnimatorController* initialController) : controller(initialController) {
+    ResetParameters();
+    StartLayers();
+}
+
+Animator::Animator(const Animator& other)
+    : Component(other), speed(other.speed), unscaledTime(other.unscaledTime), controller(other.controller),
+      values(other.values) {
+    StartLayers();
+}
+
+int Animator::StringToHash(std::string_view name) {
+    // 32-bit FNV-1a: stable across runs and builds, unlike std::hash.
+    uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+std::string Animator::Label() const { return GetGameObject() ? GetGameObject()->GetName() : GetName(); }
+
+void Animator::SetController(AnimatorController* newController) {
+    controller = newController;
+    ResetParameters();
+    StartLayers();
+}
+
+void Animator::ResetParameters() {
+    values.clear();
+    const AnimatorController* c = controller.Get();
+    if (!c) return;
+    for (const AnimatorParameter& p : c->parameters) values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+}
+
+void Animator::StartLayers() {
+    ++playSerial;
+    layers.clear();
+    const AnimatorController* c = controller.Get();
+    if (!c) return;
+    for (const AnimatorLayer& layer : c->layers) {
+        LayerPlay play;
+        play.state = layer.states.empty() ? -1 : layer.defaultState;
+        layers.push_back(play);
+    }
+}
+
+void Animator::OnEnable() {
+    enabledFrame = Runtime::Current().frameCount;
+    StartLayers();
+    Runtime::Current().Service<AnimatorSystem>().Register(this);
+}
+
+void Animator::OnDisable() {
+    if (auto* system = Runtime::Current().FindService<AnimatorSystem>()) system->Unregister(this);
+}
+
+// ---- parameters ------------------------------------------------------------------------------------------
+
+std::string Animator::ParameterLabel(int hash, std::string_view name) const {
+    return name.empty() ? fmt::format("#{}", hash) : std::string(name);
+}
+
+int Animator::Parameter(int hash, std::string_view name, bool (*fits)(AnimatorParameterType), const char* kind) const {
+    const AnimatorController* c = controller.Get();
+    if (!c) {
+        Log::Warning(fmt::format("Animator on '{}' has no controller; parameter '{}' is not there", Label(),
+                                 ParameterLabel(hash, name)));
+        return -1;
+    }
+    int index = c->FindParameter(hash);
+    if (index < 0) {
+        Log::Warning(fmt::format("Animator on '{}': parameter '{}' does not exist", Label(), ParameterLabel(hash, name)));
+        return -1;
+    }
+    if (!fits(c->parameters[static_cast<size_t>(index)].type)) {
+        Log::Warning(fmt::format("Animator on '{}': parameter '{}' is not a {}", Label(), ParameterLabel(hash, name),
+                                 kind));
+        return -1;
+    }
+    if (static_cast<size_t>(index) >= values.size()) return -1;
+    return index;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = Parameter(StringToHash(name), name, IsTrigger, "trigger"); i >= 0) values[i].boolValue = true;
+}
+void Animator::SetTrigger(int hash) {
+    if (int i = Parameter(hash, {}, IsTrigger, "trigger"); i >= 0) values[i].boolValue = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = Parameter(StringToHash(name), name, IsTrigger, "trigger"); i >= 0) values[i].boolValue = false;
+}
+void Animator::ResetTrigger(int hash) {
+    if (int i = Parameter(hash, {}, IsTrigger, "trigger"); i >= 0) values[i].boolValue = false;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Parameter(StringToHash(name), name, IsBoolLike, "bool"); i >= 0) values[i].boolValue = value;
+}
+void Animator::SetBool(int hash, bool value) {
+    if (int i = Parameter(hash, {}, IsBoolLike, "bool"); i >= 0) values[i].boolValue = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = Parameter(StringToHash(name), name, IsBoolLike, "bool");
+    return i >= 0 && values[i].boolValue;
+}
+bool Animator::GetBool(int hash) const {
+    int i = Parameter(hash, {}, IsBoolLike, "bool");
+    return i >= 0 && values[i].boolValue;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = Parameter(StringToHash(name), name, IsInt, "int"); i >= 0) values[i].intValue = value;
+}
+void Animator::SetInteger(int hash, int value) {
+    if (int i = Parameter(hash, {}, IsInt, "int"); i >= 0) values[i].intValue = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = Parameter(StringToHash(name), name, IsInt, "int");
+    return i >= 0 ? values[i].intValue : 0;
+}
+int Animator::GetInteger(int hash) const {
+    int i = Parameter(hash, {}, IsInt, "int");
+    return i >= 0 ? values[i].intValue : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Parameter(StringToHash(name), name, IsFloat, "float"); i >= 0) values[i].floatValue = value;
+}
+void Animator::SetFloat(int hash, float value) {
+    if (int i = Parameter(hash, {}, IsFloat, "float"); i >= 0) values[i].floatValue = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = Parameter(StringToHash(name), name, IsFloat, "float");
+    return i >= 0 ? values[i].floatValue : 0.0f;
+}
+float Animator::GetFloat(int hash) const {
+    int i = Parameter(hash, {}, IsFloat, "float");
+    return i >= 0 ? values[i].floatValue : 0.0f;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    const AnimatorController* c = controller.Get();
+    return c && c->FindParameter(StringToHash(name)) >= 0;
+}
+
+// ---- states ----------------------------------------------------------------------------------------------
+
+int Animator::LayerCount() const { return static_cast<int>(layers.size()); }
+
+const std::string& Animator::CurrentStateName(int layer) const {
+    const AnimatorController* c = controller.Get();
+    if (!c || layer < 0 || layer >= LayerCount() || layers[layer].state < 0) return NoName();
+    return c->layers[layer].states[layers[layer].state].name;
+}
+
+const std::string& Animator::NextStateName(int layer) const {
+    const AnimatorController* c = controller.Get();
+    if (!c || layer < 0 || layer >= LayerCount() || layers[layer].transition < 0) return NoName();
+    return c->layers[layer].states[layers[layer].next].name;
+}
+
+float Animator::CurrentStateNormalizedTime(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return 0.0f;
+    return layers[layer].time;
+}
+
+float Animator::CurrentStateLength(int layer) const {
+    const AnimatorController* c = controller.Get();
+    if (!c || layer < 0 || layer >= LayerCount() || layers[layer].state < 0) return 0.0f;
+    const AnimatorState& state = c->layers[layer].states[layers[layer].state];
+    float rate = std::fabs(state.speed * speed);
+    return rate > 0.0f ? state.length / rate : 0.0f;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < LayerCount() && layers[layer].transition >= 0;
+}
+
+bool Animator::IsInTransition(std::string_view transitionName, int layer) const {
+    const AnimatorController* c = controller.Get();
+    if (!c || !IsInTransition(layer)) return false;
+    return c->layers[layer].transitions[layers[layer].transition].name == transitionName;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const AnimatorController* c = controller.Get();
+    if (!c || layer < 0 || layer >= LayerCount()) {
+        Log::Warning(fmt::format("Animator on '{}': layer {} does not exist", Label(), layer));
+        return;
+    }
+    int state = c->layers[layer].FindState(stateName);
+    if (state < 0) {
+        Log::Warning(fmt::format("Animator on '{}': state '{}' does not exist on layer {}", Label(), stateName, layer));
+        return;
+    }
+    LayerPlay& play = layers[layer];
+    int left = play.state;
+    play = LayerPlay{};
+    play.state = state;
+    play.time = normalizedTime;
+    uint64_t serial = ++playSerial;  // a step in progress stops where it is
+    if (left >= 0) Exited(c->layers[layer].states[left].name, serial);
+}
+
+void Animator::OnStateExit(const Object* owner, std::string stateName, std::function<void()> callback) {
+    exitCallbacks.push_back({owner ? owner->Id() : ObjectId{}, std::move(stateName), std::move(callback)});
+}
+
+// ---- stepping --------------------------------------------------------------------------------------------
+
+bool Animator::StillPlaying(uint64_t serial) const {
+    return serial == playSerial && !IsMarkedForDestroy() && IsActiveAndEnabled();
+}
+
+void Animator::Step(float seconds) {
+    const AnimatorController* c = controller.Get();
+    if (!c || layers.size() != c->layers.size()) return;
+    const uint64_t serial = playSerial;
+    const float scaled = seconds * speed;
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (!StepLayer(*c, i, scaled, serial)) return;
+}
+
+bool Animator::StepLayer(const AnimatorController& source, size_t layerIndex, float seconds, uint64_t serial) {
+    const AnimatorLayer& layer = source.layers[layerIndex];
+    if (layers[layerIndex].state < 0) return true;
+
+    // Advance the current state (and the destination of a running transition) and call the events passed.
+    const AnimatorState& state = layer.states[layers[layerIndex].state];
+    const float before = layers[layerIndex].time;
+    const float now = before + NormalizedStep(state, seconds);
+    const bool fresh = layers[layerIndex].fresh;
+    layers[layerIndex].time = now;
+    layers[layerIndex].fresh = false;
+    if (!FireEvents(state, before, now, fresh, serial)) return false;
+
+    if (layers[layerIndex].transition >= 0) {
+        LayerPlay& play = layers[layerIndex];
+        const AnimatorState& next = layer.states[play.next];
+        const float nextBefore = play.nextTime;
+        const bool nextFresh = play.nextFresh;
+        play.nextTime += NormalizedStep(next, seconds);
+        play.nextFresh = false;
+        play.transitionElapsed += seconds;
+        if (!FireEvents(next, nextBefore, layers[layerIndex].nextTime, nextFresh, serial)) return false;
+        LayerPlay& done = layers[layerIndex];
+        if (done.transitionElapsed < layer.transitions[done.transition].duration) return true;
+        const int left = done.state;
+        const int entered = done.next;
+        const float enteredTime = done.nextTime;
+        done = LayerPlay{};
+        done.state = entered;
+        done.time = enteredTime;
+        done.fresh = false;
+        return Exited(layer.states[left].name, serial);
+    }
+
+    // Any-state transitions first, then the current state's own, each in the order the controller lists them.
+    const int current = layers[layerIndex].state;
+    for (bool anyState : {true, false}) {
+        for (size_t t = 0; t < layer.transitions.size(); ++t) {
+            const AnimatorTransition& transition = layer.transitions[t];
+            bool fromHere = anyState ? transition.from == AnimatorTransition::kAnyState : transition.from == current;
+            if (!fromHere || !CanTake(source, transition, state, before, now)) continue;
+            return Take(source, layerIndex, static_cast<int>(t), serial);
+        }
+    }
+    return true;
+}
+
+bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool inclusive, uint64_t serial) {
+    if (state.events.empty() || (to <= from && !inclusive)) return true;
+    auto due = [&](float at) { return (at > from || (inclusive && at >= from)) && at <= to; };
+    int firstPass = 0;
+    int lastPass = 0;
+    if (state.loop) {
+        firstPass = static_cast<int>(std::floor(from));
+        lastPass = static_cast<int>(std::floor(to));
+        firstPass = std::max(firstPass, lastPass - kMaxEventPassesPerStep);
+    }
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (const AnimationEvent& event : state.events) {
+            if (!due(static_cast<float>(pass) + event.time)) continue;
+            GameObject* object = GetGameObject();
+            if (!object->SendMessage(event.functionName, event.args)) {
+                Log::Warning(fmt::format("Animation event '{}' of state '{}' on '{}' has no receiver",
+                                         event.functionName, state.name, Label()));
+            }
+            if (!StillPlaying(serial)) return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::CanTake(const AnimatorController& source, const AnimatorTransition& transition,
+                       const AnimatorState& state, float before, float now) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const AnimatorParameter& parameter = source.parameters[static_cast<size_t>(condition.parameter)];
+        const ParameterValue& value = values[static_cast<size_t>(condition.parameter)];
+        float number = parameter.type == AnimatorParameterType::Int ? static_cast<float>(value.intValue)
+                                                                    : value.floatValue;
+        bool holds = false;
+        switch (condition.mode) {
+            case AnimatorConditionMode::If: holds = value.boolValue; break;
+            case AnimatorConditionMode::IfNot: holds = !value.boolValue; break;
+            case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
+            case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
+            case AnimatorConditionMode::Equals: holds = value.intValue == static_cast<int>(condition.threshold); break;
+            case AnimatorConditionMode::NotEqual: holds = value.intValue != static_cast<int>(condition.threshold); break;
+        }
+        if (!holds) return false;
+    }
+    if (!transition.hasExitTime) return true;
+    const float exit = transition.exitTime;
+    if (now < exit) return false;
+    // A state that ends stays past its exit time, so a condition met later still leaves it; a looping state
+    // only leaves at the moment each pass crosses the exit time.
+    if (!state.loop || before < exit) return true;
+    const float phase = exit - std::floor(exit);
+    return std::floor(now - phase) > std::floor(before - phase);
+}
+
+bool Animator::Take(const AnimatorController& source, size_t layerIndex, int transitionIndex, uint64_t serial) {
+    const AnimatorLayer& layer = source.layers[layerIndex];
+    const AnimatorTransition& transition = layer.transitions[static_cast<size_t>(transitionIndex)];
+    for (const AnimatorCondition& condition : transition.conditions)
+        if (source.parameters[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Trigger)
+            values[static_cast<size_t>(condition.parameter)].boolValue = false;  // a trigger is used up
+    LayerPlay& play = layers[layerIndex];
+    if (transition.duration > 0.0f) {
+        play.transition = transitionIndex;
+        play.next = transition.to;
+        play.nextTime = transition.offset;
+        play.nextFresh = true;
+        play.transitionElapsed = 0.0f;
+        return true;
+    }
+    const int left = play.state;
+    play = LayerPlay{};
+    play.state = transition.to;
+    play.time = transition.offset;
+    return Exited(layer.states[left].name, serial);
+}
+
+bool Animator::Exited(const std::string& stateName, uint64_t serial) {
+    std::vector<ExitCallback> due;
+    for (const ExitCallback& c : exitCallbacks)
+        if (c.state == stateName) due.push_back(c);
+    std::erase_if(exitCallbacks, [](const ExitCallback& c) { return !c.owner.IsNull() && !ObjectRegistry::Resolve(c.owner); });
+    for (const ExitCallback& c : due) {
+        if (!c.owner.IsNull() && !IsOwnerAlive(c.owner)) continue;
+        try {
+            c.callback();
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("State exit of '{}' on '{}': {}", stateName, Label(), e.what()));
+        }
+    }
+    return StillPlaying(serial);
+}
+
+}  // namespace Engine
