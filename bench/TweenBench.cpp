@@ -80,5 +80,3 @@ void BM_RunningTweensAgainstDirectWrites(benchmark::State& state) {
 BENCHMARK(BM_RunningTweensAgainstDirectWrites)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
