@@ -107,10 +107,19 @@ private:
 
     void ResetParameters();
     void StartLayers();
+    struct ParameterKind;  // which parameter types a call accepts, and its name in warnings
+    static const ParameterKind kTrigger;
+    static const ParameterKind kBool;
+    static const ParameterKind kInt;
+    static const ParameterKind kFloat;
+
     /// Index of the parameter for a call, with the warning when it is missing or of another type.
-    int Parameter(int hash, std::string_view name, bool (*fits)(AnimatorParameterType), const char* kind) const;
+    int Parameter(int hash, std::string_view name, const ParameterKind& kind) const;
+    template <class V>
+    void Write(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field, V value);
+    template <class V>
+    V Read(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field) const;
     std::string ParameterLabel(int hash, std::string_view name) const;
-    void SetBoolAt(int hash, std::string_view name, bool value);
     bool StepLayer(const AnimatorController& source, size_t layerIndex, float seconds, uint64_t serial);
     bool FireEvents(const AnimatorState& state, float from, float to, bool inclusive, uint64_t serial);
     bool CanTake(const AnimatorController& source, const AnimatorTransition& transition, const AnimatorState& state,
