@@ -36,7 +36,7 @@ case "$verb" in
         install_missing
         cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMORA_SANITIZE=ON -DGLIMMORA_BENCH=ON >/dev/null
         cmake --build build/debug -j "$(jobs)"
-        ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/debug --output-on-failure -j "$(jobs)" "$@"
+        ctest --test-dir build/debug --output-on-failure -j "$(jobs)" "$@"
         ;;
     *)
         echo "usage: ./run.sh play [glimmora play options] | ./run.sh test" >&2

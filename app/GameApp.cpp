@@ -1,8 +1,78 @@
 #include "app/GameApp.h"
 
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "scenes/GameScenes.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace Glimmora {
-void RegisterGameScenes(Engine::Runtime&) {}
+
+void RegisterGameScenes(Engine::Runtime& runtime) { Scenes::RegisterAll(runtime.Scenes()); }
+
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "glimmora";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "glimmora";
+    return std::filesystem::current_path() / "glimmora-data";
+}
+
+GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDirectory, ec);
+    if (ec) Engine::Log::Error("Cannot create the data folder " + options.dataDirectory.string() + ": " + ec.message());
+    Engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.dataDirectory = options.dataDirectory;
+    runtimeOptions.assetsDirectory = options.assetsDirectory;
+    if (options.fixedStep) runtimeOptions.clock = std::make_shared<Engine::ManualClock>();
+    runtimeOptions.randomSeed = options.randomSeed;
+    runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
+    RegisterGameScenes(*runtime);
+}
+
+GameApp::~GameApp() {
+    Shutdown();
+    runtime.reset();
+}
+
+void GameApp::Boot(const std::string& firstScene) { runtime->Scenes().LoadImmediately(firstScene); }
+
+bool GameApp::Tick() {
+    if (runtime->QuitRequested()) return false;
+    if (options.maxFrames >= 0 && frames >= options.maxFrames) return false;
+    if (options.maxSeconds >= 0.0 && runtime->unscaledTime >= options.maxSeconds) return false;
+    auto frameStart = std::chrono::steady_clock::now();
+    if (options.fixedStep) {
+        runtime->Step(1.0 / 60.0);
+    } else {
+        runtime->Frame();
+    }
+    ++frames;
+    if (!options.fixedStep) {
+        // Real time: hold the frame rate the game asked for (60 unless it set another).
+        int rate = runtime->targetFrameRate > 0 ? runtime->targetFrameRate : 60;
+        auto budget = std::chrono::duration<double>(1.0 / rate);
+        auto spent = std::chrono::steady_clock::now() - frameStart;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    return !runtime->QuitRequested();
+}
+
+int GameApp::Run(const std::function<bool()>& perFrame) {
+    while (Tick()) {
+        if (perFrame && !perFrame()) break;
+    }
+    Shutdown();
+    return 0;
+}
+
+void GameApp::Shutdown() {
+    if (shutDown || !runtime) return;
+    shutDown = true;
+    runtime->Quit();
+}
+
 }  // namespace Glimmora

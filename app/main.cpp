@@ -1,1 +1,46 @@
-int main() { return 0; }
+// glimmora: runs the game headless from the scene "Loading".
+#include "app/GameApp.h"
+#include "engine/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Glimmora: restore, restyle, dress and pose dolls. Runs the game headless from the scene \"Loading\"."};
+    Glimmora::GameOptions options;
+    std::string dataDir;
+    std::string assetsDir = GLIMMORA_ASSETS_DIR;
+    std::string logLevel = "info";
+    int64_t frames = -1;
+    double seconds = -1.0;
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for stored progress, pictures and events (default: $XDG_DATA_HOME/glimmora or "
+                   "~/.local/share/glimmora)");
+    cli.add_option("--assets-dir", assetsDir, "Folder of the game's data assets")->capture_default_str();
+    cli.add_option("--frames", frames, "Stop after this many frames");
+    cli.add_option("--seconds", seconds, "Stop after this many seconds of game time");
+    cli.add_flag("--fixed-step", options.fixedStep,
+                 "Advance exactly 1/60 s per frame, as fast as possible, instead of following the real clock");
+    cli.add_option("--log-level", logLevel, "Lowest log level printed: debug, info, warning, error or off")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    cli.add_option("--ads", options.adsMode,
+                   "How the simulated player treats rewarded videos: watch, skip or unavailable")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"watch", "skip", "unavailable"}));
+    cli.add_option("--seed", options.randomSeed, "Seed of the game's random numbers (0: from the clock)");
+    CLI11_PARSE(cli, argc, argv);
+
+    Engine::LogLevel level = Engine::LogLevel::Info;
+    Engine::Log::ParseLevel(logLevel, level);
+    Engine::Log::SetMinimumLevel(level);
+    options.dataDirectory = dataDir.empty() ? Glimmora::DefaultDataDirectory() : std::filesystem::path(dataDir);
+    options.assetsDirectory = assetsDir;
+    options.maxFrames = frames;
+    options.maxSeconds = seconds;
+
+    Glimmora::GameApp app(options);
+    app.Boot("Loading");
+    return app.Run();
+}

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,16 +35,18 @@ class AssetDatabase : public EngineService {
 public:
     explicit AssetDatabase(Runtime& runtime);
 
-    /// Reads "<path>.json" under the assets folder; none and a warning when missing or malformed.
+    /// Reads "<path>.json" under the assets folder; none and a warning naming the path and the fault when it is
+    /// missing, malformed or outside the assets folder.
     std::optional<Json> ReadJson(std::string_view path) const;
     /// Paths (without ".json") of the assets directly or deeply under `folder`, sorted naturally
-    /// ("Level 2" before "Level 10").
+    /// ("Level 2" before "Level 10"); empty with a warning when `folder` is outside the assets folder.
     std::vector<std::string> ListFolder(std::string_view folder) const;
 
+    /// The asset at `path` read as T, loaded once and kept; none after one warning when it cannot be read.
     template <class T>
     T* Load(std::string_view path);
 
-    /// Registers an asset made in code under `path` (tests, generated content); replaces none.
+    /// Registers an asset made in code under `path` (tests, generated content), replacing one loaded there.
     template <class T>
     T* Add(std::string_view path, std::unique_ptr<T> asset);
 
@@ -57,7 +60,7 @@ private:
     };
     Runtime& runtime;
     std::map<Key, std::unique_ptr<DataAsset>> cache;
-    std::map<Key, bool> failed;  // remembered so a missing asset is reported once
+    std::set<Key> failed;  // remembered so a missing asset is reported once
 };
 
 template <class T>
@@ -67,25 +70,28 @@ T* AssetDatabase::Load(std::string_view path) {
     if (failed.count(key)) return nullptr;
     std::optional<Json> json = ReadJson(path);
     if (!json) {
-        failed[key] = true;
+        failed.insert(key);
         return nullptr;
     }
-    auto asset = std::make_unique<T>();
+    auto owned = std::make_unique<T>();
+    T* asset = owned.get();
     asset->path = std::string(path);
+    // Cached before its fields are read, so assets that refer to each other resolve to one another instead of
+    // loading forever.
+    cache.emplace(key, std::move(owned));
     try {
         from_json(*json, *asset);
     } catch (const std::exception& e) {
         Log::Warning(fmt::format("Asset '{}' is malformed: {}", path, e.what()));
-        failed[key] = true;
+        cache.erase(key);  // references taken meanwhile read null
+        failed.insert(std::move(key));
         return nullptr;
     }
     if (asset->GetName().empty()) {
-        std::string_view base = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
-        asset->SetName(std::string(base));
+        const size_t slash = path.find_last_of('/');
+        asset->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     }
-    T* raw = asset.get();
-    cache.emplace(std::move(key), std::move(asset));
-    return raw;
+    return asset;
 }
 
 template <class T>
@@ -121,7 +127,8 @@ public:
 
 }  // namespace Engine
 
-/// Asset references inside records: written and read as the asset's path; an unknown path reads as none.
+/// Asset references inside records: written and read as the asset's path (null for none); an unknown path
+/// reads as none with the asset's warning, anything but a text or null is a type error.
 namespace nlohmann {
 template <class T>
     requires std::is_base_of_v<Engine::DataAsset, T>
@@ -136,10 +143,11 @@ struct adl_serializer<Engine::Ref<T>> {
     }
     template <class J>
     static void from_json(const J& j, Engine::Ref<T>& ref) {
-        if (!j.is_string()) {
+        if (j.is_null()) {
             ref = nullptr;
             return;
         }
+        if (!j.is_string()) throw std::invalid_argument("expected an asset path or null");
         ref = Engine::Resources::Load<T>(j.template get<std::string>());
     }
 };

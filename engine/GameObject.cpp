@@ -11,10 +11,14 @@ GameObject* GameObject::Create(std::string objectName, GameObject* parent) {
 }
 
 GameObject* GameObject::CreatePrefab(std::string objectName) {
+    return CreatePrefabRoot(std::move(objectName), std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreatePrefabRoot(std::string objectName, std::unique_ptr<Transform> transform) {
     Runtime& runtime = Runtime::Current();
     int saved = runtime.CurrentSceneHandle();
     runtime.SetActiveSceneHandle(static_cast<int>(SceneSlot::Prefab));
-    GameObject* root = runtime.CreateObject(std::move(objectName), nullptr, std::make_unique<Transform>());
+    GameObject* root = runtime.CreateObject(std::move(objectName), nullptr, std::move(transform));
     runtime.SetActiveSceneHandle(saved);
     return root;
 }

@@ -26,6 +26,9 @@ public:
     /// Creates an object whose transform is of type T (a RectTransform for UI).
     template <class T>
     static GameObject* CreateWithTransform(std::string name, GameObject* parent = nullptr);
+    /// Creates a template root whose transform is of type T (a UI template).
+    template <class T>
+    static GameObject* CreatePrefabWithTransform(std::string name);
 
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -75,6 +78,10 @@ private:
     friend class Component;
     GameObject() = default;
     explicit GameObject(ReservedId reserved) : Object(reserved) {}
+    static GameObject* CreatePrefabRoot(std::string name, std::unique_ptr<Transform> transform);
+    /// A transform of type T that copies (Instantiate) as a T.
+    template <class T>
+    static std::unique_ptr<Transform> MakeTransform();
     void Attach(std::unique_ptr<Component> component);
 
     std::string tag = "Untagged";

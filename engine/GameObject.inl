@@ -6,8 +6,21 @@
 namespace Engine {
 
 template <class T>
+std::unique_ptr<Transform> GameObject::MakeTransform() {
+    static_assert(std::is_base_of_v<Transform, T>, "CreateWithTransform needs a Transform type");
+    auto transform = std::make_unique<T>();
+    transform->traits = &ComponentTraits::Of<T>();
+    return transform;
+}
+
+template <class T>
 GameObject* GameObject::CreateWithTransform(std::string name, GameObject* parent) {
-    return Runtime::Current().CreateObject(std::move(name), parent, std::make_unique<T>());
+    return Runtime::Current().CreateObject(std::move(name), parent, MakeTransform<T>());
+}
+
+template <class T>
+GameObject* GameObject::CreatePrefabWithTransform(std::string name) {
+    return CreatePrefabRoot(std::move(name), MakeTransform<T>());
 }
 
 template <class T, class... Args>

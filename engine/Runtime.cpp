@@ -217,6 +217,10 @@ void Runtime::Frame() {
     scenes->ApplyPendingLoad();
     phaseName = "preferences";
     RunHooks(FramePhase::PreferencesFlush);
+    if (quitPending) {
+        phaseName = "quit";
+        Quit();
+    }
     phaseName = "idle";
 }
 

@@ -68,6 +68,9 @@ public:
     /// OnApplicationQuit on every component, then the Quit hooks (preferences are written).
     void Quit();
     bool QuitRequested() const { return quitRequested; }
+    /// Asks for Quit() at the end of this frame, after the preferences flush (the game's own quit request).
+    void RequestQuit() { quitPending = true; }
+    bool QuitPending() const { return quitPending; }
     /// Raises the low-memory notice.
     void RaiseLowMemory() { lowMemory.Invoke(); }
     Event<> lowMemory;
@@ -196,6 +199,7 @@ private:
     std::vector<std::type_index> serviceOrder;
     std::vector<std::unique_ptr<Object>> ownedObjects;
     bool quitRequested = false;
+    bool quitPending = false;
     bool buildingScene = false;
     int activeSceneHandle = 1;
     int lastSceneHandle = 1;

@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. A write goes to a fresh temporary file in the target's
+// folder, is flushed to the device, then renamed over the target, and the folder is synced: a crash at any
+// point leaves either the previous file or the new one, never a torn mix. Used by the preferences store and
+// by Files, so there is one piece of code that writes player data.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The outcome of reading a whole file.
+struct FileRead {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Failed;
+    std::string bytes;  // the contents when Ok
+    std::string error;  // why, when Failed
+};
+
+/// Reads the whole file; Missing when it does not exist.
+FileRead ReadWholeFile(const std::filesystem::path& file);
+
+/// Replaces `file` by `bytes` atomically (the folder must exist); false with the reason in `error` on failure,
+/// in which case the previous file is untouched and no temporary file is left behind.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+
+/// True for the temporary files WriteFileAtomically makes next to `file` (left over only by a crash mid-write).
+bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesystem::path& candidate);
+
+}  // namespace Engine

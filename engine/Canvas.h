@@ -1,0 +1,73 @@
+#pragma once
+// The root of a UI: a RectTransform whose rectangle a screen-space canvas fits to the screen (scaled by its
+// CanvasScaler, when it has one). Widgets below it draw in hierarchy order, later siblings on top; canvases draw
+// in order of their sorting order, then of their creation. A nested canvas joins its parent's drawing unless it
+// overrides the sorting. Headless: nothing is drawn, the canvas only places rectangles and orders hit tests.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class RectTransform;
+
+enum class RenderMode {
+    ScreenSpaceOverlay,  // fills the screen; world x and y are screen pixels
+    ScreenSpaceCamera,   // placed like an overlay (a camera draws it at planeDistance)
+    WorldSpace,          // a rectangle in the world; not fitted to the screen and not hit-tested
+};
+
+class Canvas : public Component {
+public:
+    /// Before other components wake, so rectangles are on screen when they read them.
+    static constexpr int kExecutionOrder = -1000;
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;             // higher draws on top (root canvases and overriding nested ones)
+    bool overrideSorting = false;     // a nested canvas draws with its own sorting order
+    float planeDistance = 100.0f;     // ScreenSpaceCamera: distance from the camera
+    float referencePixelsPerUnit = 100.0f;
+
+    // Lifecycle: enabled canvases are the ones hit-tested; enabling fits a root canvas to the screen.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// A changed screen size or scale shows up within the frame.
+    void LateUpdate() override;
+
+    /// Fits a root screen-space canvas to the current screen size and scale factor.
+    void Refresh();
+
+    /// The canvas's own rectangle (the screen, for a root screen-space canvas).
+    RectTransform* GetRectTransform() const;
+    /// No canvas on any parent.
+    bool IsRootCanvas() const;
+    /// The outermost canvas above (or this one).
+    Canvas* RootCanvas() const;
+    /// Screen pixels per canvas unit: from the CanvasScaler on this object, else the value set here.
+    float ScaleFactor() const;
+    /// The scale of a canvas without a CanvasScaler.
+    void SetScaleFactor(float value);
+    bool IsPixelPerfect() const { return pixelPerfect; }
+    void SetPixelPerfect(bool value) { pixelPerfect = value; }
+    /// Draws on its own: a root canvas or a nested one that overrides the sorting.
+    bool IsSortingCanvas() const;
+    /// The sorting order it draws with (its own, or its sorting ancestor's).
+    int EffectiveSortingOrder() const;
+    /// Creation order among canvases: ties of sorting order draw in this order.
+    uint64_t Serial() const { return serial; }
+
+    /// Every enabled canvas of the loaded scenes.
+    static std::vector<Canvas*> EnabledCanvases();
+
+private:
+    float scaleFactor = 1.0f;
+    bool pixelPerfect = false;
+    uint64_t serial = 0;
+    Vector2 fittedScreen{-1.0f, -1.0f};  // screen size and scale of the last fit
+    float fittedScale = -1.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "engine/RenderTexture.h"
+
+#include "engine/Camera.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+RenderTexture::RenderTexture(int textureWidth, int textureHeight, int depthBufferBits)
+    : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), depthBits(depthBufferBits) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    color.assign(count, Color32{0, 0, 0, 0});
+    depth.assign(count, 1.0f);
+}
+
+RenderTexture* RenderTexture::GetTemporary(int textureWidth, int textureHeight, int depthBufferBits) {
+    auto* texture = Runtime::Current().CreateOwned<RenderTexture>(textureWidth, textureHeight, depthBufferBits);
+    texture->SetName("TempBuffer");
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+    if (!texture) return;
+    if (active == texture) active = nullptr;
+    Runtime::Current().DestroyObjectAsset(texture);
+}
+
+const std::vector<Color32>& RenderTexture::ColorPixels() {
+    Runtime* runtime = Runtime::TryCurrent();
+    // A camera sampling its own target while drawing it reads what is there.
+    if (runtime && !drawing && drawnFrame != runtime->frameCount) {
+        for (Camera* camera : Camera::CamerasDrawingInto(this)) camera->Render();
+        drawnFrame = runtime->frameCount;
+    }
+    return color;
+}
+
+void RenderTexture::Clear(bool clearDepth, bool clearColor, const Color& background) {
+    if (clearColor) std::fill(color.begin(), color.end(), Color32::From(background));
+    if (clearDepth) std::fill(depth.begin(), depth.end(), 1.0f);
+    ++version;
+}
+
+void RenderTexture::MarkDrawn(int64_t frame) {
+    drawnFrame = frame;
+    ++version;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// A picture the software renderer draws into: colour pixels (row 0 at the bottom) and a depth buffer. A camera
+// whose target it is draws it when it is read (pixels read back, copied or sampled) and has not been drawn
+// this frame, so pictures are made only when asked for.
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Texture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class RenderTexture : public Texture {
+public:
+    /// A render texture of the given size (at least 1x1); `depthBits` is kept for callers that ask.
+    RenderTexture(int width, int height, int depthBits = 24);
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    int Depth() const { return depthBits; }
+
+    /// The render texture ReadPixels reads from; none means the screen.
+    static inline Ref<RenderTexture> active;
+
+    /// A render texture for short use, owned by the current runtime until ReleaseTemporary.
+    static RenderTexture* GetTemporary(int width, int height, int depthBits = 0);
+    /// Gives back a texture from GetTemporary (it is destroyed at the end of the frame).
+    static void ReleaseTemporary(RenderTexture* texture);
+
+    /// Colour pixels, drawn first by the cameras that target this texture when stale.
+    const std::vector<Color32>& ColorPixels();
+    /// The stores as they are, for the renderer (no drawing on access).
+    std::vector<Color32>& ColorBuffer() { return color; }
+    std::vector<float>& DepthBuffer() { return depth; }
+    /// Fills colour and/or depth (depth to the far plane, 1).
+    void Clear(bool clearDepth, bool clearColor, const Color& background);
+    /// Records that a camera drew into this texture in `frame` and bumps the version.
+    void MarkDrawn(int64_t frame);
+    /// Bumped whenever the pixels change.
+    uint64_t Version() const { return version; }
+    /// Marks an external change of the pixels (blit, clear).
+    void Touch() { ++version; }
+    /// While drawn, reads of this texture see its pixels as they are instead of drawing it again.
+    void BeginDrawing() { drawing = true; }
+    void EndDrawing() { drawing = false; }
+    bool IsBeingDrawn() const { return drawing; }
+
+private:
+    int width = 1;
+    int height = 1;
+    int depthBits = 24;
+    std::vector<Color32> color;
+    std::vector<float> depth;
+    int64_t drawnFrame = -1;
+    bool drawing = false;
+    uint64_t version = 1;
+};
+
+}  // namespace Engine

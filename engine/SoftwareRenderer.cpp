@@ -1,0 +1,567 @@
+#include "engine/SoftwareRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/RenderSettings.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+constexpr int kBlendedQueue = 2500;
+constexpr float kInv255 = 1.0f / 255.0f;
+
+/// A vertex after the vertex stage: clip position and the attributes the rasterizer interpolates.
+struct ClipVertex {
+    Vector4 clip{0.0f};
+    float u = 0.0f;
+    float v = 0.0f;
+    float r = 1.0f;  // light reaching the vertex
+    float g = 1.0f;
+    float b = 1.0f;
+    float fog = 1.0f;  // 1 clear, 0 all fog
+};
+
+/// What one sub-mesh's material asks of the pixels.
+struct Surface {
+    const Color32* texels = nullptr;
+    int texWidth = 0;
+    int texHeight = 0;
+    bool clampUv = false;
+    float baseR = 1.0f;
+    float baseG = 1.0f;
+    float baseB = 1.0f;
+    float baseA = 1.0f;
+    bool lit = true;
+    bool blend = false;
+    int cull = 2;  // 0 none, 1 front faces, 2 back faces
+};
+
+struct Target {
+    Color32* color = nullptr;
+    float* depth = nullptr;
+    int width = 0;
+    int height = 0;
+    bool fog = false;
+    float fogR = 0.0f;
+    float fogG = 0.0f;
+    float fogB = 0.0f;
+};
+
+struct DirectionalLight {
+    Vector3 towards{0.0f};  // unit vector towards the light
+    Vector3 color{0.0f};
+    int mask = ~0;
+};
+
+struct PointLight {
+    Vector3 position{0.0f};
+    Vector3 color{0.0f};
+    float range = 1.0f;
+    int mask = ~0;
+};
+
+struct Lighting {
+    Vector3 ambient{0.0f};
+    std::vector<DirectionalLight> directional;
+    std::vector<PointLight> points;
+};
+
+/// Buffers reused from one render to the next; one set per nesting level (a sampled render texture may
+/// make another camera draw in the middle of a render).
+struct Scratch {
+    std::vector<ClipVertex> vertices;
+    std::vector<Vector3> normals;
+};
+
+std::vector<std::unique_ptr<Scratch>>& ScratchStack() {
+    static std::vector<std::unique_ptr<Scratch>> stack;
+    return stack;
+}
+int nestingLevel = 0;
+SoftwareRenderer::Stats lastStats;
+
+Ref<RenderTexture> screenTexture;
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Surface MakeSurface(const Material& material, const RenderTexture& target) {
+    Surface s;
+    Color base = material.GetMainColor();
+    s.baseR = base.r;
+    s.baseG = base.g;
+    s.baseB = base.b;
+    s.baseA = base.a;
+    s.lit = material.IsLit();
+    s.blend = material.RenderQueue() >= kBlendedQueue;
+    if (material.HasProperty("_Cull")) s.cull = std::clamp(static_cast<int>(material.GetFloat("_Cull")), 0, 2);
+    Texture* texture = material.GetMainTexture();
+    if (auto* picture = dynamic_cast<Texture2D*>(texture)) {
+        s.texels = picture->RawPixels().data();
+        s.texWidth = picture->Width();
+        s.texHeight = picture->Height();
+        s.clampUv = picture->wrapMode == TextureWrapMode::Clamp;
+    } else if (auto* rendered = dynamic_cast<RenderTexture*>(texture); rendered && rendered != &target) {
+        s.texels = rendered->IsBeingDrawn() ? rendered->ColorBuffer().data() : rendered->ColorPixels().data();
+        s.texWidth = rendered->Width();
+        s.texHeight = rendered->Height();
+        s.clampUv = true;
+    }
+    return s;
+}
+
+void SmoothNormals(const Mesh& mesh, const std::vector<Vector3>& positions, std::vector<Vector3>& out) {
+    out.assign(positions.size(), Vector3{0.0f});
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const auto& tris = mesh.GetTriangles(s);
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            auto i0 = static_cast<size_t>(tris[t]);
+            auto i1 = static_cast<size_t>(tris[t + 1]);
+            auto i2 = static_cast<size_t>(tris[t + 2]);
+            Vector3 n = glm::cross(positions[i1] - positions[i0], positions[i2] - positions[i0]);
+            out[i0] += n;
+            out[i1] += n;
+            out[i2] += n;
+        }
+    }
+}
+
+/// Transforms and lights every vertex of a renderer's mesh once; its sub-meshes share the result.
+void ProcessVertices(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& view, const Matrix4x4& projection,
+                     const Lighting& lighting, const RenderSettings& settings, Scratch& scratch) {
+    const std::vector<Vector3>& positions = renderer.PosedVertices();
+    const std::vector<Vector3>* normals = &renderer.PosedNormals();
+    if (normals->size() != positions.size()) {
+        SmoothNormals(mesh, positions, scratch.normals);
+        normals = &scratch.normals;
+    }
+    const std::vector<Vector2>& uv = mesh.Uv();
+    const bool hasUv = uv.size() == positions.size();
+    const Matrix4x4 model = renderer.GetTransform()->LocalToWorldMatrix();
+    const Matrix4x4 modelView = view * model;
+    const Matrix4x4 modelViewProjection = projection * modelView;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const int layerBit = 1 << std::clamp(renderer.GetGameObject()->Layer(), 0, 31);
+
+    std::vector<const DirectionalLight*> directional;
+    for (const auto& light : lighting.directional)
+        if (light.mask & layerBit) directional.push_back(&light);
+    std::vector<const PointLight*> points;
+    for (const auto& light : lighting.points)
+        if (light.mask & layerBit) points.push_back(&light);
+
+    scratch.vertices.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector4 local(positions[i], 1.0f);
+        ClipVertex& out = scratch.vertices[i];
+        out.clip = modelViewProjection * local;
+        if (hasUv) {
+            out.u = uv[i].x;
+            out.v = uv[i].y;
+        } else {
+            out.u = 0.0f;
+            out.v = 0.0f;
+        }
+        Vector3 n = normalMatrix * (*normals)[i];
+        const float length = glm::length(n);
+        n = length > 0.0f ? n / length : Vectors::Up;
+        Vector3 light = lighting.ambient;
+        for (const DirectionalLight* d : directional) light += d->color * std::max(0.0f, glm::dot(n, d->towards));
+        if (!points.empty()) {
+            const Vector3 world = Vector3(model * local);
+            for (const PointLight* p : points) {
+                Vector3 towards = p->position - world;
+                const float distance = glm::length(towards);
+                if (distance >= p->range || distance <= 0.0f) continue;
+                const float fade = 1.0f - distance / p->range;
+                light += p->color * (fade * fade * std::max(0.0f, glm::dot(n, towards / distance)));
+            }
+        }
+        out.r = light.x;
+        out.g = light.y;
+        out.b = light.z;
+        if (settings.fog) {
+            const float viewDepth = glm::dot(Vector4(modelView[0][2], modelView[1][2], modelView[2][2], modelView[3][2]), local);
+            out.fog = settings.FogVisibility(viewDepth);
+        } else {
+            out.fog = 1.0f;
+        }
+    }
+}
+
+/// Barycentric-interpolated values of one triangle: depth, 1/w, u/w, v/w, light, fog.
+constexpr int kAttributes = 8;
+
+struct ScreenVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::array<float, kAttributes> a{};
+};
+
+ScreenVertex ToScreen(const ClipVertex& v, const Target& target, bool lit) {
+    ScreenVertex s;
+    const float invW = 1.0f / v.clip.w;
+    s.x = (v.clip.x * invW * 0.5f + 0.5f) * static_cast<float>(target.width);
+    s.y = (v.clip.y * invW * 0.5f + 0.5f) * static_cast<float>(target.height);
+    s.a = {v.clip.z * invW, invW, v.u * invW, v.v * invW, lit ? v.r : 1.0f, lit ? v.g : 1.0f, lit ? v.b : 1.0f, v.fog};
+    return s;
+}
+
+/// Left and top edges own the pixels whose centres lie exactly on them, so shared edges draw once.
+bool IsTopLeft(float dx, float dy) { return dy < 0.0f || (dy == 0.0f && dx < 0.0f); }
+
+void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& surface, const Target& target,
+               SoftwareRenderer::Stats& stats) {
+    float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (!(std::fabs(area) > 1e-12f)) return;
+    const bool front = area < 0.0f;  // clockwise on screen
+    if ((surface.cull == 2 && !front) || (surface.cull == 1 && front)) return;
+    if (area < 0.0f) {
+        std::swap(b, c);
+        area = -area;
+    }
+    const int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+    const int maxX = std::min(target.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+    const int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    const int maxY = std::min(target.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    if (minX > maxX || minY > maxY) return;
+    ++stats.trianglesRasterized;
+
+    // Edge functions: wA belongs to vertex a (the edge b->c), and so on; each is affine in the pixel position.
+    const float px = static_cast<float>(minX) + 0.5f;
+    const float py = static_cast<float>(minY) + 0.5f;
+    const float aDx = b.y - c.y, aDy = c.x - b.x;
+    const float bDx = c.y - a.y, bDy = a.x - c.x;
+    const float cDx = a.y - b.y, cDy = b.x - a.x;
+    float wARow = (c.x - b.x) * (py - b.y) - (c.y - b.y) * (px - b.x);
+    float wBRow = (a.x - c.x) * (py - c.y) - (a.y - c.y) * (px - c.x);
+    float wCRow = (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+    const bool tlA = IsTopLeft(c.x - b.x, c.y - b.y);
+    const bool tlB = IsTopLeft(a.x - c.x, a.y - c.y);
+    const bool tlC = IsTopLeft(b.x - a.x, b.y - a.y);
+
+    const float invArea = 1.0f / area;
+    std::array<float, kAttributes> row{}, dx{}, dy{};
+    for (int k = 0; k < kAttributes; ++k) {
+        row[static_cast<size_t>(k)] = (a.a[static_cast<size_t>(k)] * wARow + b.a[static_cast<size_t>(k)] * wBRow +
+                                       c.a[static_cast<size_t>(k)] * wCRow) * invArea;
+        dx[static_cast<size_t>(k)] = (a.a[static_cast<size_t>(k)] * aDx + b.a[static_cast<size_t>(k)] * bDx +
+                                      c.a[static_cast<size_t>(k)] * cDx) * invArea;
+        dy[static_cast<size_t>(k)] = (a.a[static_cast<size_t>(k)] * aDy + b.a[static_cast<size_t>(k)] * bDy +
+                                      c.a[static_cast<size_t>(k)] * cDy) * invArea;
+    }
+
+    const int texWidth = surface.texWidth;
+    const int texHeight = surface.texHeight;
+    const float texW = static_cast<float>(texWidth);
+    const float texH = static_cast<float>(texHeight);
+    for (int y = minY; y <= maxY; ++y) {
+        float wA = wARow, wB = wBRow, wC = wCRow;
+        float z = row[0], iw = row[1], uw = row[2], vw = row[3], lr = row[4], lg = row[5], lb = row[6], fog = row[7];
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(target.width);
+        bool entered = false;
+        for (int x = minX; x <= maxX; ++x) {
+            const bool inside = (wA > 0.0f || (wA == 0.0f && tlA)) && (wB > 0.0f || (wB == 0.0f && tlB)) &&
+                                (wC > 0.0f || (wC == 0.0f && tlC));
+            if (inside) {
+                entered = true;
+                const size_t index = rowStart + static_cast<size_t>(x);
+                if (z < target.depth[index]) {
+                    float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
+                    if (surface.texels) {
+                        const float w = 1.0f / iw;
+                        int tx = static_cast<int>(std::floor(uw * w * texW));
+                        int ty = static_cast<int>(std::floor(vw * w * texH));
+                        if (surface.clampUv) {
+                            tx = std::clamp(tx, 0, texWidth - 1);
+                            ty = std::clamp(ty, 0, texHeight - 1);
+                        } else {
+                            tx %= texWidth;
+                            ty %= texHeight;
+                            if (tx < 0) tx += texWidth;
+                            if (ty < 0) ty += texHeight;
+                        }
+                        const Color32 t = surface.texels[static_cast<size_t>(ty) * static_cast<size_t>(texWidth) +
+                                                         static_cast<size_t>(tx)];
+                        tr = t.r * kInv255;
+                        tg = t.g * kInv255;
+                        tb = t.b * kInv255;
+                        ta = t.a * kInv255;
+                    }
+                    float r = surface.baseR * tr * lr;
+                    float g = surface.baseG * tg * lg;
+                    float bl = surface.baseB * tb * lb;
+                    if (target.fog) {
+                        const float f = std::clamp(fog, 0.0f, 1.0f);
+                        r = r * f + target.fogR * (1.0f - f);
+                        g = g * f + target.fogG * (1.0f - f);
+                        bl = bl * f + target.fogB * (1.0f - f);
+                    }
+                    Color32& out = target.color[index];
+                    if (surface.blend) {
+                        const float alpha = std::clamp(surface.baseA * ta, 0.0f, 1.0f);
+                        out.r = ToByte(r * alpha + out.r * kInv255 * (1.0f - alpha));
+                        out.g = ToByte(g * alpha + out.g * kInv255 * (1.0f - alpha));
+                        out.b = ToByte(bl * alpha + out.b * kInv255 * (1.0f - alpha));
+                        out.a = ToByte(alpha + out.a * kInv255 * (1.0f - alpha));
+                    } else {
+                        out = {ToByte(r), ToByte(g), ToByte(bl), 255};
+                        target.depth[index] = z;
+                    }
+                    ++stats.pixelsWritten;
+                }
+            } else if (entered) {
+                break;  // a triangle's row is one run of pixels
+            }
+            wA += aDx;
+            wB += bDx;
+            wC += cDx;
+            z += dx[0];
+            iw += dx[1];
+            uw += dx[2];
+            vw += dx[3];
+            lr += dx[4];
+            lg += dx[5];
+            lb += dx[6];
+            fog += dx[7];
+        }
+        wARow += aDy;
+        wBRow += bDy;
+        wCRow += cDy;
+        for (int k = 0; k < kAttributes; ++k) row[static_cast<size_t>(k)] += dy[static_cast<size_t>(k)];
+    }
+}
+
+/// Signed distance of a clip-space vertex to one of the clipping planes (inside when >= 0).
+float PlaneDistance(const ClipVertex& v, int plane) {
+    switch (plane) {
+        case 0: return v.clip.z;               // near
+        case 1: return v.clip.w + v.clip.x;    // left
+        case 2: return v.clip.w - v.clip.x;    // right
+        case 3: return v.clip.w + v.clip.y;    // bottom
+        default: return v.clip.w - v.clip.y;   // top
+    }
+}
+
+int Outcode(const ClipVertex& v) {
+    int code = 0;
+    for (int plane = 0; plane < 5; ++plane)
+        if (PlaneDistance(v, plane) < 0.0f) code |= 1 << plane;
+    if (v.clip.z > v.clip.w) code |= 1 << 5;  // beyond the far plane
+    return code;
+}
+
+ClipVertex Lerp(const ClipVertex& from, const ClipVertex& to, float t) {
+    ClipVertex v;
+    v.clip = from.clip + (to.clip - from.clip) * t;
+    v.u = from.u + (to.u - from.u) * t;
+    v.v = from.v + (to.v - from.v) * t;
+    v.r = from.r + (to.r - from.r) * t;
+    v.g = from.g + (to.g - from.g) * t;
+    v.b = from.b + (to.b - from.b) * t;
+    v.fog = from.fog + (to.fog - from.fog) * t;
+    return v;
+}
+
+void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const Surface& surface,
+                  const Target& target, SoftwareRenderer::Stats& stats) {
+    ++stats.trianglesSubmitted;
+    const int ca = Outcode(a), cb = Outcode(b), cc = Outcode(c);
+    if (ca & cb & cc) return;  // wholly outside one plane
+    const int crossing = (ca | cb | cc) & 0x1f;
+    if (!crossing) {
+        Rasterize(ToScreen(a, target, surface.lit), ToScreen(b, target, surface.lit), ToScreen(c, target, surface.lit),
+                  surface, target, stats);
+        return;
+    }
+    // Clip the polygon against the planes it crosses, then draw it as a fan.
+    std::array<ClipVertex, 9> polygon{a, b, c};
+    std::array<ClipVertex, 9> next{};
+    int count = 3;
+    for (int plane = 0; plane < 5 && count >= 3; ++plane) {
+        if (!(crossing & (1 << plane))) continue;
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const ClipVertex& p = polygon[static_cast<size_t>(i)];
+            const ClipVertex& q = polygon[static_cast<size_t>((i + 1) % count)];
+            const float dp = PlaneDistance(p, plane);
+            const float dq = PlaneDistance(q, plane);
+            if (dp >= 0.0f) next[static_cast<size_t>(kept++)] = p;
+            if ((dp >= 0.0f) != (dq >= 0.0f)) next[static_cast<size_t>(kept++)] = Lerp(p, q, dp / (dp - dq));
+        }
+        polygon = next;
+        count = kept;
+    }
+    if (count < 3) return;
+    const ScreenVertex first = ToScreen(polygon[0], target, surface.lit);
+    for (int i = 1; i + 1 < count; ++i)
+        Rasterize(first, ToScreen(polygon[static_cast<size_t>(i)], target, surface.lit),
+                  ToScreen(polygon[static_cast<size_t>(i) + 1], target, surface.lit), surface, target, stats);
+}
+
+struct DrawItem {
+    Renderer* renderer = nullptr;
+    Mesh* mesh = nullptr;
+    Material* material = nullptr;
+    int subMesh = 0;
+    int queue = 2000;
+    float viewDepth = 0.0f;
+    size_t order = 0;
+};
+
+Lighting GatherLights(const RenderSettings& settings) {
+    Lighting lighting;
+    lighting.ambient = {settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b};
+    for (Light* light : Light::EnabledLights()) {
+        const Vector3 color = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        if (light->type == LightType::Directional) {
+            lighting.directional.push_back({-light->GetTransform()->Forward(), color, light->cullingMask});
+        } else {
+            lighting.points.push_back({light->GetTransform()->Position(), color, std::max(light->range, 1e-4f),
+                                       light->cullingMask});
+        }
+    }
+    return lighting;
+}
+
+}  // namespace
+
+void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
+    Stats stats;
+    RenderSettings& settings = RenderSettings::Current();
+    if (static_cast<int>(ScratchStack().size()) <= nestingLevel) ScratchStack().push_back(std::make_unique<Scratch>());
+    Scratch& scratch = *ScratchStack()[static_cast<size_t>(nestingLevel)];
+    ++nestingLevel;
+    target.BeginDrawing();
+
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        target.Clear(true, true, camera.backgroundColor);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        target.Clear(true, false, camera.backgroundColor);
+    }
+    Target out;
+    out.color = target.ColorBuffer().data();
+    out.depth = target.DepthBuffer().data();
+    out.width = target.Width();
+    out.height = target.Height();
+    out.fog = settings.fog;
+    out.fogR = settings.fogColor.r;
+    out.fogG = settings.fogColor.g;
+    out.fogB = settings.fogColor.b;
+
+    // The picture's own shape decides the aspect ratio, whatever the camera's target is.
+    const Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
+    const Matrix4x4 projection =
+        camera.ProjectionMatrix(static_cast<float>(target.Width()) / static_cast<float>(target.Height()));
+    const Lighting lighting = GatherLights(settings);
+
+    std::vector<DrawItem> items;
+    const std::vector<Renderer*> renderers = Renderer::EnabledRenderers();
+    for (Renderer* renderer : renderers) {
+        if (!(camera.cullingMask & (1 << std::clamp(renderer->GetGameObject()->Layer(), 0, 31)))) continue;
+        Mesh* mesh = renderer->DrawnMesh();
+        if (!mesh || mesh->VertexCount() == 0 || !mesh->IndicesValid()) continue;
+        if (renderer->PosedVertices().size() != static_cast<size_t>(mesh->VertexCount())) continue;
+        const Vector3 centre = TransformPoint(worldToCamera, renderer->GetBounds().center);
+        const std::vector<Material*> materials = renderer->SharedMaterials();
+        const int slots = std::min(static_cast<int>(materials.size()), mesh->SubMeshCount());
+        for (int s = 0; s < slots; ++s) {
+            Material* material = materials[static_cast<size_t>(s)];
+            if (!material) continue;
+            items.push_back({renderer, mesh, material, s, material->RenderQueue(), centre.z, items.size()});
+        }
+    }
+    // Opaque first in queue order; blended after, far to near.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
+        if (x.queue != y.queue) return x.queue < y.queue;
+        if (x.queue >= kBlendedQueue && x.viewDepth != y.viewDepth) return x.viewDepth > y.viewDepth;
+        return x.order < y.order;
+    });
+
+    const Renderer* processed = nullptr;
+    for (const DrawItem& item : items) {
+        // Setting up the surface may draw another picture (a sampled render texture) before this renderer's
+        // vertices are processed, so it comes first.
+        const Surface surface = MakeSurface(*item.material, target);
+        if (item.renderer != processed) {
+            ProcessVertices(*item.renderer, *item.mesh, worldToCamera, projection, lighting, settings, scratch);
+            processed = item.renderer;
+            ++stats.renderers;
+        }
+        const std::vector<int>& triangles = item.mesh->GetTriangles(item.subMesh);
+        const std::vector<ClipVertex>& v = scratch.vertices;
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+            DrawTriangle(v[static_cast<size_t>(triangles[t])], v[static_cast<size_t>(triangles[t + 1])],
+                         v[static_cast<size_t>(triangles[t + 2])], surface, out, stats);
+    }
+
+    target.EndDrawing();
+    target.Touch();
+    --nestingLevel;
+    lastStats = stats;
+}
+
+void SoftwareRenderer::Blit(Texture* source, RenderTexture* destination) {
+    if (!source || !destination) return;
+    const Color32* pixels = nullptr;
+    if (auto* picture = dynamic_cast<Texture2D*>(source)) {
+        pixels = picture->RawPixels().data();
+    } else if (auto* rendered = dynamic_cast<RenderTexture*>(source)) {
+        pixels = rendered->ColorPixels().data();
+    }
+    if (!pixels) return;
+    const int sw = source->Width(), sh = source->Height();
+    const int dw = destination->Width(), dh = destination->Height();
+    std::vector<Color32>& out = destination->ColorBuffer();
+    if (source == destination) return;
+    for (int y = 0; y < dh; ++y) {
+        const int sy = std::min(sh - 1, static_cast<int>((static_cast<int64_t>(y) * sh) / dh));
+        for (int x = 0; x < dw; ++x) {
+            const int sx = std::min(sw - 1, static_cast<int>((static_cast<int64_t>(x) * sw) / dw));
+            out[static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)] =
+                pixels[static_cast<size_t>(sy) * static_cast<size_t>(sw) + static_cast<size_t>(sx)];
+        }
+    }
+    Runtime* runtime = Runtime::TryCurrent();
+    destination->MarkDrawn(runtime ? runtime->frameCount : 0);
+}
+
+RenderTexture* SoftwareRenderer::ScreenTexture() {
+    RenderTexture* screen = screenTexture.Get();
+    if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
+        if (screen) Runtime::Current().DestroyObjectAsset(screen);
+        screen = Runtime::Current().CreateOwned<RenderTexture>(Screen::Width(), Screen::Height(), 24);
+        screen->SetName("Screen");
+        screenTexture = screen;
+    }
+    return screen;
+}
+
+RenderTexture* SoftwareRenderer::RenderScreen() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::AllCameras())
+        if (!camera->GetTargetTexture()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    RenderTexture* screen = ScreenTexture();
+    for (Camera* camera : cameras) camera->Render();
+    return screen;
+}
+
+const SoftwareRenderer::Stats& SoftwareRenderer::LastStats() { return lastStats; }
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// Draws a camera's view on the CPU: enabled renderers on the camera's layers, each sub-mesh with its slot's
+// material (main colour times main texture, sampled nearest), per-vertex Lambert light from the enabled
+// lights plus ambient, linear or exponential fog, a depth buffer, back-face culling (front faces wind
+// clockwise on screen) and blending for materials queued from 2500. One thread, no allocation per pixel.
+#include <cstdint>
+
+namespace Engine {
+
+class Camera;
+class RenderTexture;
+class Texture;
+
+class SoftwareRenderer {
+public:
+    /// What the last Render did.
+    struct Stats {
+        int renderers = 0;
+        int trianglesSubmitted = 0;
+        int trianglesRasterized = 0;
+        int64_t pixelsWritten = 0;
+    };
+
+    /// Draws what `camera` sees into `target`, clearing it first as the camera's clear flags say.
+    static void Render(const Camera& camera, RenderTexture& target);
+    /// Copies a picture (a 2D or render texture) into `destination`, scaled to its size.
+    static void Blit(Texture* source, RenderTexture* destination);
+    /// The screen's picture (the Screen's size), made on first use by the current runtime.
+    static RenderTexture* ScreenTexture();
+    /// Draws every enabled camera without a target texture into the screen's picture, by increasing depth.
+    static RenderTexture* RenderScreen();
+    static const Stats& LastStats();
+};
+
+}  // namespace Engine

@@ -1,0 +1,179 @@
+#include "engine/Texture2D.h"
+
+#include "engine/ImageConversion.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+int WrapCoordinate(int value, int size, TextureWrapMode mode) {
+    if (mode == TextureWrapMode::Clamp) return std::clamp(value, 0, size - 1);
+    int wrapped = value % size;
+    return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, bool, bool isLinear)
+    : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
+    Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+}
+
+void Texture2D::Fill(const Color32& value) {
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), value);
+    ++version;
+}
+
+Color32 Texture2D::Normalised(const Color& color) const {
+    Color32 c = Color32::From(color);
+    if (format == TextureFormat::RGB24) c.a = 255;
+    return c;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    int px = WrapCoordinate(x, width, wrapMode);
+    int py = WrapCoordinate(y, height, wrapMode);
+    return pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)].ToColor();
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Normalised(color);
+    ++version;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    float fx = u * static_cast<float>(width) - 0.5f;
+    float fy = v * static_cast<float>(height) - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx));
+    int y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(x0);
+    float ty = fy - static_cast<float>(y0);
+    Color bottom = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    Color top = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::LerpUnclamped(bottom, top, ty);
+}
+
+std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width, height); }
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    std::vector<Color> block;
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width || y + blockHeight > height) {
+        Log::Error(fmt::format("Texture '{}': the block {}x{} at ({}, {}) lies outside its {}x{} pixels", GetName(),
+                               blockWidth, blockHeight, x, y, width, height));
+        return block;
+    }
+    block.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    for (int row = y; row < y + blockHeight; ++row)
+        for (int col = x; col < x + blockWidth; ++col)
+            block.push_back(pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)].ToColor());
+    return block;
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width, height, colors); }
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
+    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width || y + blockHeight > height ||
+        colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)) {
+        Log::Error(fmt::format("Texture '{}': {} colours do not fill the block {}x{} at ({}, {}) of its {}x{} pixels",
+                               GetName(), colors.size(), blockWidth, blockHeight, x, y, width, height));
+        return;
+    }
+    size_t k = 0;
+    for (int row = y; row < y + blockHeight; ++row)
+        for (int col = x; col < x + blockWidth; ++col)
+            pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = Normalised(colors[k++]);
+    ++version;
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if (colors.size() != pixels.size()) {
+        Log::Error(fmt::format("Texture '{}': {} colours do not fill its {}x{} pixels", GetName(), colors.size(), width,
+                               height));
+        return;
+    }
+    std::copy(colors.begin(), colors.end(), pixels.begin());
+    if (format == TextureFormat::RGB24)
+        for (Color32& c : pixels) c.a = 255;
+    ++version;
+}
+
+bool Texture2D::Reinitialize(int newWidth, int newHeight, TextureFormat newFormat) {
+    if (newWidth < 1 || newHeight < 1) return false;
+    width = newWidth;
+    height = newHeight;
+    format = newFormat;
+    Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+    return true;
+}
+
+void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
+    RenderTexture* from = RenderTexture::active.Get();
+    if (!from) {
+        Log::Error(fmt::format("Texture '{}': ReadPixels without an active render texture", GetName()));
+        return;
+    }
+    const std::vector<Color32>& sourcePixels = from->ColorPixels();
+    const int fromWidth = from->Width();
+    const int fromHeight = from->Height();
+    bool clipped = false;
+    for (int row = 0; row < source.height; ++row) {
+        const int sy = source.y + row;
+        const int dy = destY + row;
+        for (int col = 0; col < source.width; ++col) {
+            const int sx = source.x + col;
+            const int dx = destX + col;
+            if (sx < 0 || sy < 0 || sx >= fromWidth || sy >= fromHeight || dx < 0 || dy < 0 || dx >= width ||
+                dy >= height) {
+                clipped = true;
+                continue;
+            }
+            Color32 c = sourcePixels[static_cast<size_t>(sy) * static_cast<size_t>(fromWidth) + static_cast<size_t>(sx)];
+            if (format == TextureFormat::RGB24) c.a = 255;
+            pixels[static_cast<size_t>(dy) * static_cast<size_t>(width) + static_cast<size_t>(dx)] = c;
+        }
+    }
+    if (clipped)
+        Log::Warning(fmt::format("Texture '{}': ReadPixels was asked for pixels outside the {}x{} render texture or "
+                                 "this {}x{} texture; they were left out",
+                                 GetName(), fromWidth, fromHeight, width, height));
+    ++version;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
+
+Texture2D* Texture2D::CreatePattern(const Color& tint, std::string_view pattern, int textureWidth, int textureHeight) {
+    auto* texture = Runtime::Current().CreateOwned<Texture2D>(textureWidth, textureHeight, TextureFormat::RGBA32);
+    texture->SetName(fmt::format("{} {}", pattern, ToString(tint)));
+    const Color light = Color::Lerp(tint, Color::White(), 0.35f);
+    const Color dark = Color::Lerp(tint, Color::Black(), 0.25f);
+    const int w = texture->Width();
+    const int h = texture->Height();
+    const int cell = std::max(2, std::min(w, h) / 8);
+    std::vector<Color> colors(static_cast<size_t>(w) * static_cast<size_t>(h), tint);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Color c = tint;
+            if (pattern == "stripes") {
+                c = ((x + y) / cell) % 2 == 0 ? tint : light;
+            } else if (pattern == "checker") {
+                c = ((x / cell) + (y / cell)) % 2 == 0 ? tint : dark;
+            } else if (pattern == "dots") {
+                const int cx = x % cell - cell / 2;
+                const int cy = y % cell - cell / 2;
+                c = cx * cx + cy * cy <= (cell * cell) / 9 ? light : tint;
+            }
+            colors[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
+        }
+    }
+    texture->SetPixels(colors);
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,90 @@
+#pragma once
+// A picture in memory: readable 8-bit pixels, row 0 at the bottom (y up, as the screen). Pixels change on the
+// CPU and are used by the software renderer straight away; Apply() marks a batch of changes done.
+#include "engine/Math.h"
+#include "engine/Texture.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class TextureFormat { RGB24 = 3, RGBA32 = 4 };
+enum class FilterMode { Point = 0, Bilinear = 1 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+
+/// A block of pixels: origin at the bottom-left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Texture2D : public Texture {
+public:
+    /// A texture of the given size (clamped to at least 1x1), filled with transparent black (opaque for RGB24).
+    /// Mipmaps are never made; `mipChain` is accepted and ignored.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
+              bool linear = false);
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    TextureFormat Format() const { return format; }
+    bool IsLinear() const { return linear; }
+    int MipmapCount() const { return 1; }
+    bool IsReadable() const { return true; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    /// The pixel at (x, y); coordinates outside wrap or clamp by `wrapMode`.
+    Color GetPixel(int x, int y) const;
+    /// Sets one pixel; outside the texture nothing changes. RGB24 keeps alpha 1.
+    void SetPixel(int x, int y, const Color& color);
+    /// Sampled at texture coordinates (0..1 across the picture), blending the four nearest pixels.
+    Color GetPixelBilinear(float u, float v) const;
+    /// Every pixel, row by row from the bottom.
+    std::vector<Color> GetPixels() const;
+    /// A block, row by row from its bottom; the block must lie inside (else an error line and nothing).
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    /// Replaces every pixel; `colors` must hold width x height entries (else an error line and nothing).
+    void SetPixels(std::span<const Color> colors);
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+    std::vector<Color32> GetPixels32() const { return pixels; }
+    void SetPixels32(std::span<const Color32> colors);
+    /// The pixel store (for the renderer and encoders).
+    const std::vector<Color32>& RawPixels() const { return pixels; }
+
+    /// Ends a batch of pixel changes.
+    void Apply() { ++version; }
+    /// Changes size and format; the pixels are reset. False for a size below 1.
+    bool Reinitialize(int newWidth, int newHeight, TextureFormat newFormat);
+    bool Reinitialize(int newWidth, int newHeight) { return Reinitialize(newWidth, newHeight, format); }
+    /// Copies `source` from the active render texture into this texture at (destX, destY); what falls
+    /// outside either is left out with a warning. Without an active render texture: an error line.
+    void ReadPixels(const PixelRect& source, int destX, int destY);
+    /// The picture as PNG bytes.
+    std::vector<uint8_t> EncodeToPNG() const;
+    /// Bumped by every pixel change.
+    uint64_t Version() const { return version; }
+
+    /// A picture of `tint` with a pattern ("solid", "stripes", "checker", "dots"; others draw solid), for
+    /// sprites and stand-in artwork. Owned by the current runtime.
+    static Texture2D* CreatePattern(const Color& tint, std::string_view pattern, int width, int height);
+
+private:
+    void Fill(const Color32& value);
+    Color32 Normalised(const Color& color) const;
+
+    int width = 1;
+    int height = 1;
+    TextureFormat format = TextureFormat::RGBA32;
+    bool linear = false;
+    std::vector<Color32> pixels;
+    uint64_t version = 1;
+};
+
+}  // namespace Engine

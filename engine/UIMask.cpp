@@ -1,0 +1,12 @@
+#include "engine/UIMask.h"
+
+#include "engine/RectTransform.h"
+
+namespace Engine::UI {
+
+bool Mask::IsInside(const Vector2& screenPoint) const {
+    auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    return !rect || rect->ContainsScreenPoint(screenPoint);
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,65 @@
+#include "shop/StoredList.h"
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Glimmora::Shops {
+
+using Engine::Json;
+
+std::optional<Json> StoredList::ParseText(std::string_view text, std::string* error) {
+    auto guard = [](int depth, Json::parse_event_t event, Json& parsed) -> bool {
+        if (depth > kMaxDepth) throw std::invalid_argument("nested deeper than any stored record");
+        if (event != Json::parse_event_t::value || !parsed.is_number()) return true;
+        if (parsed.is_number_float()) {
+            parsed = std::clamp(parsed.get<double>(), -kMaxMagnitude, kMaxMagnitude);
+        } else if (parsed.is_number_unsigned()) {
+            parsed = std::min<uint64_t>(parsed.get<uint64_t>(), static_cast<uint64_t>(kMaxMagnitude));
+        } else {
+            auto limit = static_cast<int64_t>(kMaxMagnitude);
+            parsed = std::clamp<int64_t>(parsed.get<int64_t>(), -limit, limit);
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), guard);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+Json StoredList::Merge(Json authored, Json stored) {
+    if (authored.is_object() && stored.is_object()) {
+        for (auto& [key, value] : authored.items()) {
+            auto it = stored.find(key);
+            if (it != stored.end()) value = Merge(std::move(value), std::move(*it));
+        }
+        return authored;
+    }
+    if (authored.is_array() && stored.is_array()) {
+        size_t common = std::min(authored.size(), stored.size());
+        for (size_t i = 0; i < common; ++i) stored[i] = Merge(std::move(authored[i]), std::move(stored[i]));
+        for (size_t i = stored.size(); i < authored.size(); ++i) stored.push_back(std::move(authored[i]));
+        return stored;
+    }
+    return stored;
+}
+
+void StoredList::KeepCorrupt(std::string_view key, std::string_view text, std::string_view reason) {
+    std::string corruptKey = std::string(key) + std::string(kCorruptSuffix);
+    Engine::PlayerPrefs::SetString(corruptKey, text);
+    Engine::Log::Warning(fmt::format("Stored \"{}\" is unreadable ({}); kept as \"{}\", using the authored list", key,
+                                     reason, corruptKey));
+}
+
+std::string StoredList::ReadText(std::string_view key) { return Engine::PlayerPrefs::GetString(key); }
+
+void StoredList::WriteText(std::string_view key, const std::string& text) {
+    Engine::PlayerPrefs::SetString(key, text);
+}
+
+}  // namespace Glimmora::Shops
