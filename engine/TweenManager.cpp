@@ -68,6 +68,7 @@ void TweenManager::Compact() {
     for (size_t i = 0; i < running.size(); ++i) {
         uint32_t slot = running[i];
         TweenRecord& record = *slots[slot];
+        if (record.serial == 0) continue;  // released with its sequence earlier in this pass
         if (record.parent != 0) continue;  // played by its sequence from now on
         if (record.killed) {
             Release(slot);
