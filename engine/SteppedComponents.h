@@ -28,11 +28,6 @@ public:
         }
     }
 
-    /// `component` is listed.
-    bool Contains(const T* component) const {
-        return std::find(ids.begin(), ids.end(), component->Id()) != ids.end();
-    }
-
     /// Components listed.
     int Count() const {
         return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](ObjectId id) { return !id.IsNull(); }));
