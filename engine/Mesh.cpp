@@ -70,7 +70,13 @@ Bounds Bounds::Transformed(const Matrix4x4& m) const {
 
 // ---- mesh --------------------------------------------------------------------------------------------
 
-void Mesh::Changed() { version = ++meshVersionCounter; }
+void Mesh::Changed() {
+    version = ++meshVersionCounter;
+    const int count = VertexCount();
+    indicesValid = std::all_of(subMeshes.begin(), subMeshes.end(), [count](const std::vector<int>& s) {
+        return std::all_of(s.begin(), s.end(), [count](int index) { return index >= 0 && index < count; });
+    });
+}
 
 void Mesh::SetVertices(std::vector<Vector3> positions) {
     vertices = std::move(positions);
@@ -262,12 +268,5 @@ void Mesh::Clear() {
     Changed();
 }
 
-bool Mesh::IndicesValid() const {
-    const int count = VertexCount();
-    for (const auto& s : subMeshes)
-        for (int index : s)
-            if (index < 0 || index >= count) return false;
-    return true;
-}
 
 }  // namespace Engine

@@ -92,7 +92,7 @@ public:
     void Clear();
 
     /// True when every triangle index names a vertex.
-    bool IndicesValid() const;
+    bool IndicesValid() const { return indicesValid; }
     /// Bumped on every change; caches of posed vertices and query trees are keyed by it.
     uint64_t Version() const { return version; }
 
@@ -105,6 +105,7 @@ private:
     std::vector<std::vector<int>> subMeshes{std::vector<int>{}};
     std::vector<BlendShape> blendShapes;
     Bounds bounds;
+    bool indicesValid = true;
     uint64_t version = 1;
 };
 

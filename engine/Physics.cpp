@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -248,21 +249,37 @@ void Physics::UpdateContacts() {
     std::erase_if(snapshot, [](const Collider* c) { return c->IsMarkedForDestroy(); });
     for (Collider* c : snapshot) bounds.push_back(c->GetBounds());
 
+    // Sweep along x: only boxes whose x ranges overlap are compared.
+    std::vector<size_t> order(snapshot.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return bounds[x].Min().x < bounds[y].Min().x; });
     std::vector<Contact> now;
-    for (size_t i = 0; i < snapshot.size(); ++i) {
-        for (size_t j = i + 1; j < snapshot.size(); ++j) {
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        const size_t i = order[oi];
+        const float reach = bounds[i].Max().x;
+        for (size_t oj = oi + 1; oj < order.size() && bounds[order[oj]].Min().x <= reach; ++oj) {
+            const size_t j = order[oj];
             Collider* a = snapshot[i];
             Collider* b = snapshot[j];
             if (!a->isTrigger && !b->isTrigger) continue;
-            if (a->GetGameObject() == b->GetGameObject()) continue;
+            if (!bounds[i].Intersects(bounds[j]) || a->GetGameObject() == b->GetGameObject()) continue;
             Rigidbody* bodyA = a->AttachedRigidbody();
             if (bodyA && bodyA == b->AttachedRigidbody()) continue;
-            if (!bounds[i].Intersects(bounds[j]) || !Overlap(*a, *b)) continue;
+            if (!Overlap(*a, *b)) continue;
             Contact contact{a->Id(), b->Id()};
             if (contact.second.index < contact.first.index) std::swap(contact.first, contact.second);
             now.push_back(contact);
         }
     }
+    // Reported in the order the colliders were enabled, whatever the sweep found first.
+    std::unordered_map<uint32_t, size_t> enabledOrder;
+    for (size_t k = 0; k < snapshot.size(); ++k) enabledOrder[snapshot[k]->Id().index] = k;
+    auto rank = [&](ObjectId id) { return enabledOrder[id.index]; };
+    std::sort(now.begin(), now.end(), [&](const Contact& x, const Contact& y) {
+        const size_t x0 = std::min(rank(x.first), rank(x.second)), y0 = std::min(rank(y.first), rank(y.second));
+        if (x0 != y0) return x0 < y0;
+        return std::max(rank(x.first), rank(x.second)) < std::max(rank(y.first), rank(y.second));
+    });
     const std::vector<Contact> previous = std::move(contacts);
     contacts = now;
 

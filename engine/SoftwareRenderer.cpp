@@ -228,7 +228,7 @@ bool IsTopLeft(float dx, float dy) { return dy < 0.0f || (dy == 0.0f && dx < 0.0
 void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& surface, const Target& target,
                SoftwareRenderer::Stats& stats) {
     float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (!(std::fabs(area) > 1e-12f)) return;
+    if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;  // also drops broken (NaN) vertices
     const bool front = area < 0.0f;  // clockwise on screen
     if ((surface.cull == 2 && !front) || (surface.cull == 1 && front)) return;
     if (area < 0.0f) {
@@ -285,17 +285,18 @@ void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& su
                     float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
                     if (surface.texels) {
                         const float w = 1.0f / iw;
-                        int tx = static_cast<int>(std::floor(uw * w * texW));
-                        int ty = static_cast<int>(std::floor(vw * w * texH));
+                        float u = uw * w;
+                        float v = vw * w;
+                        // Into 0..1 before scaling, so far-tiled coordinates never overflow an int.
                         if (surface.clampUv) {
-                            tx = std::clamp(tx, 0, texWidth - 1);
-                            ty = std::clamp(ty, 0, texHeight - 1);
+                            u = std::clamp(u, 0.0f, 1.0f);
+                            v = std::clamp(v, 0.0f, 1.0f);
                         } else {
-                            tx %= texWidth;
-                            ty %= texHeight;
-                            if (tx < 0) tx += texWidth;
-                            if (ty < 0) ty += texHeight;
+                            u -= std::floor(u);
+                            v -= std::floor(v);
                         }
+                        const int tx = std::min(static_cast<int>(u * texW), texWidth - 1);
+                        const int ty = std::min(static_cast<int>(v * texH), texHeight - 1);
                         const Color32 t = surface.texels[static_cast<size_t>(ty) * static_cast<size_t>(texWidth) +
                                                          static_cast<size_t>(tx)];
                         tr = t.r * kInv255;

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,14 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (!std::isfinite(u) || !std::isfinite(v)) return GetPixel(0, 0);
+    if (wrapMode == TextureWrapMode::Repeat) {
+        u -= std::floor(u);
+        v -= std::floor(v);
+    } else {
+        u = std::clamp(u, 0.0f, 1.0f);
+        v = std::clamp(v, 0.0f, 1.0f);
+    }
     float fx = u * static_cast<float>(width) - 0.5f;
     float fy = v * static_cast<float>(height) - 0.5f;
     int x0 = static_cast<int>(std::floor(fx));
@@ -174,6 +183,19 @@ Texture2D* Texture2D::CreatePattern(const Color& tint, std::string_view pattern,
     texture->SetPixels(colors);
     texture->Apply();
     return texture;
+}
+
+Texture* Texture2D::PictureFor(Sprite& sprite) {
+    if (Texture* existing = sprite.texture.Get()) return existing;
+    const auto side = [](float value) {
+        return std::isfinite(value) ? static_cast<int>(std::lround(std::clamp(value, 1.0f, 4096.0f))) : 64;
+    };
+    const int w = side(sprite.size.x);
+    const int h = side(sprite.size.y);
+    Texture2D* picture = CreatePattern(sprite.tint, sprite.pattern, w, h);
+    picture->SetName(sprite.GetName());
+    sprite.texture = picture;
+    return picture;
 }
 
 }  // namespace Engine

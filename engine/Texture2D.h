@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Sprite;
+
 enum class TextureFormat { RGB24 = 3, RGBA32 = 4 };
 enum class FilterMode { Point = 0, Bilinear = 1 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
@@ -74,6 +76,8 @@ public:
     /// A picture of `tint` with a pattern ("solid", "stripes", "checker", "dots"; others draw solid), for
     /// sprites and stand-in artwork. Owned by the current runtime.
     static Texture2D* CreatePattern(const Color& tint, std::string_view pattern, int width, int height);
+    /// A sprite's picture: its texture when it has one, else one made (once) from its tint, pattern and size.
+    static Texture* PictureFor(Sprite& sprite);
 
 private:
     void Fill(const Color32& value);

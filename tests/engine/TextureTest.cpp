@@ -1,0 +1,198 @@
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ImageConversion.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/SoftwareRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+using namespace Engine;
+using Glimmora::Testing::EngineTest;
+
+namespace {
+
+class TextureTest : public EngineTest {};
+
+Texture2D* Gradient(Runtime& runtime, int width, int height, TextureFormat format) {
+    auto* texture = runtime.CreateOwned<Texture2D>(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            texture->SetPixel(x, y, Color32{static_cast<uint8_t>(x * 255 / std::max(1, width - 1)),
+                                            static_cast<uint8_t>(y * 255 / std::max(1, height - 1)),
+                                            static_cast<uint8_t>((x * 7 + y * 13) % 256),
+                                            static_cast<uint8_t>(255 - (x + y) % 128)}
+                                        .ToColor());
+    texture->Apply();
+    return texture;
+}
+
+TEST_F(TextureTest, PixelsAreReadAndWrittenWithRowZeroAtTheBottom) {
+    auto* texture = runtime->CreateOwned<Texture2D>(4, 3, TextureFormat::RGBA32);
+    EXPECT_EQ(texture->GetPixel(0, 0), Color::Clear());
+    texture->SetPixel(1, 2, Color::Red());
+    texture->SetPixel(9, 9, Color::Green());  // outside: nothing
+    EXPECT_EQ(texture->GetPixels()[2 * 4 + 1], Color::Red());
+    texture->wrapMode = TextureWrapMode::Clamp;
+    EXPECT_EQ(texture->GetPixel(1, 7), Color::Red());
+    texture->wrapMode = TextureWrapMode::Repeat;
+    EXPECT_EQ(texture->GetPixel(5, -1), Color::Red());
+
+    std::vector<Color> block(4, Color::Blue());
+    texture->SetPixels(2, 1, 2, 2, block);
+    EXPECT_EQ(texture->GetPixels(2, 1, 2, 2), block);
+    {
+        LogCapture log;
+        EXPECT_TRUE(texture->GetPixels(3, 1, 2, 2).empty());
+        texture->SetPixels(std::vector<Color>(5, Color::White()));
+        EXPECT_EQ(log.Lines().size(), 2u);
+    }
+    EXPECT_EQ(texture->GetPixel(0, 0), Color::Clear()) << "a refused block changes nothing";
+
+    // RGB24 keeps every pixel opaque.
+    auto* opaque = runtime->CreateOwned<Texture2D>(2, 2, TextureFormat::RGB24);
+    EXPECT_EQ(opaque->GetPixel(0, 0), Color::Black());
+    opaque->SetPixel(0, 0, Color(1, 0, 0, 0.2f));
+    EXPECT_EQ(opaque->GetPixel(0, 0), Color::Red());
+}
+
+TEST_F(TextureTest, PngRoundTripKeepsThePixels) {
+    struct Case {
+        int width;
+        int height;
+        TextureFormat format;
+    };
+    for (const Case& c : std::vector<Case>{{16, 9, TextureFormat::RGBA32}, {7, 13, TextureFormat::RGB24}, {1, 1, TextureFormat::RGBA32}}) {
+        Texture2D* original = Gradient(*runtime, c.width, c.height, c.format);
+        const std::vector<uint8_t> png = original->EncodeToPNG();
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(png[1], 'P');
+        EXPECT_EQ(png[2], 'N');
+        // Decoding takes the file's own size, whatever the texture had.
+        auto* decoded = runtime->CreateOwned<Texture2D>(512, 512, c.format);
+        ASSERT_TRUE(ImageConversion::LoadImage(decoded, png));
+        EXPECT_EQ(decoded->Width(), c.width);
+        EXPECT_EQ(decoded->Height(), c.height);
+        EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32()) << c.width << "x" << c.height;
+    }
+    Texture2D* pattern = Texture2D::CreatePattern(Color(0.9f, 0.3f, 0.5f), "checker", 32, 32);
+    auto* again = runtime->CreateOwned<Texture2D>(2, 2);
+    ASSERT_TRUE(ImageConversion::LoadImage(again, pattern->EncodeToPNG()));
+    EXPECT_EQ(again->GetPixels32(), pattern->GetPixels32());
+    EXPECT_NE(pattern->GetPixel(0, 0), pattern->GetPixel(4, 0)) << "the checker has two colours";
+}
+
+TEST_F(TextureTest, PngWrittenToAFileReadsBack) {
+    Texture2D* original = Gradient(*runtime, 20, 10, TextureFormat::RGB24);
+    const auto path = runtime->DataDirectory() / "Doll_L5.png";
+    {
+        const std::vector<uint8_t> png = original->EncodeToPNG();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* loaded = runtime->CreateOwned<Texture2D>(512, 512, TextureFormat::RGB24);
+    ASSERT_TRUE(ImageConversion::LoadImage(loaded, bytes));
+    EXPECT_EQ(loaded->GetPixels32(), original->GetPixels32());
+}
+
+TEST_F(TextureTest, AFailedDecodeLeavesTheTextureAndWarns) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> truncated = Gradient(*runtime, 8, 8, TextureFormat::RGBA32)->EncodeToPNG();
+    truncated.resize(truncated.size() / 2);
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"not a picture", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        {"cut short", truncated},
+    };
+    for (const Case& c : cases) {
+        auto* texture = runtime->CreateOwned<Texture2D>(3, 2);
+        texture->SetPixel(1, 1, Color::Green());
+        texture->SetName("target");
+        LogCapture log;
+        EXPECT_FALSE(ImageConversion::LoadImage(texture, c.bytes)) << c.what;
+        EXPECT_EQ(texture->Width(), 3) << c.what;
+        EXPECT_EQ(texture->Height(), 2) << c.what;
+        EXPECT_EQ(texture->GetPixel(1, 1), Color::Green()) << c.what;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning) << c.what;
+        EXPECT_TRUE(log.ContainsFragment("LoadImage: 'target'")) << c.what;
+    }
+}
+
+TEST_F(TextureTest, ReadPixelsCopiesFromTheActiveRenderTexture) {
+    auto* target = runtime->CreateOwned<RenderTexture>(8, 8);
+    GameObject* eye = GameObject::Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = Color(0.0f, 1.0f, 0.0f, 0.5f);
+    camera->SetTargetTexture(target);
+
+    // Reading the camera's target draws it first: the picture exists without an explicit render.
+    RenderTexture::active = target;
+    auto* picture = runtime->CreateOwned<Texture2D>(8, 8, TextureFormat::RGBA32);
+    picture->ReadPixels({0, 0, 8, 8}, 0, 0);
+    picture->Apply();
+    EXPECT_EQ(picture->GetPixel(3, 3), Color(0.0f, 1.0f, 0.0f, 128 / 255.0f));
+
+    // A block lands where asked; what falls outside is left out with a warning.
+    auto* part = runtime->CreateOwned<Texture2D>(4, 4, TextureFormat::RGB24);
+    {
+        LogCapture log;
+        part->ReadPixels({6, 6, 4, 4}, 1, 1);
+        EXPECT_TRUE(log.ContainsFragment("outside"));
+    }
+    EXPECT_EQ(part->GetPixel(1, 1), Color::Green());
+    EXPECT_EQ(part->GetPixel(2, 2), Color::Green());
+    EXPECT_EQ(part->GetPixel(3, 3), Color::Black()) << "past the render texture's edge";
+    EXPECT_EQ(part->GetPixel(0, 0), Color::Black());
+
+    RenderTexture::active = nullptr;
+    LogCapture log;
+    part->ReadPixels({0, 0, 4, 4}, 0, 0);
+    EXPECT_TRUE(log.ContainsFragment("without an active render texture"));
+}
+
+TEST_F(TextureTest, TemporaryRenderTexturesAndBlitCopyAPicture) {
+    // Copying a texture through a temporary render target, as the saved looks do.
+    Texture2D* source = Gradient(*runtime, 16, 16, TextureFormat::RGBA32);
+    RenderTexture* temporary = RenderTexture::GetTemporary(16, 16, 32);
+    Ref<RenderTexture> held = temporary;
+    Ref<RenderTexture> previous = RenderTexture::active;
+    SoftwareRenderer::Blit(source, temporary);
+    RenderTexture::active = temporary;
+    auto* copy = runtime->CreateOwned<Texture2D>(16, 16, TextureFormat::RGBA32);
+    copy->ReadPixels({0, 0, 16, 16}, 0, 0);
+    RenderTexture::active = previous;
+    EXPECT_EQ(copy->GetPixels32(), source->GetPixels32());
+
+    RenderTexture::ReleaseTemporary(temporary);
+    runtime->Step();
+    EXPECT_FALSE(held) << "released at the end of the frame";
+}
+
+TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
+    Sprite sprite;
+    sprite.SetName("Coin");
+    sprite.size = {24, 16};
+    sprite.tint = Color(1.0f, 0.8f, 0.0f);
+    Texture* picture = Texture2D::PictureFor(sprite);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 24);
+    EXPECT_EQ(picture->Height(), 16);
+    EXPECT_EQ(picture->GetName(), "Coin");
+    EXPECT_EQ(static_cast<Texture2D*>(picture)->GetPixel(5, 5), Color32::From(sprite.tint).ToColor());
+    EXPECT_EQ(Texture2D::PictureFor(sprite), picture) << "made once";
+}
+
+}  // namespace
