@@ -159,7 +159,8 @@ void ShopManager::IdleGameDeduct(int32_t currentBalance, int32_t index, DataEnum
 }
 
 bool ShopManager::Purchase(int32_t cost) {
-    if (balance < cost) {
+    // A free item succeeds even on a balance an idle payment left below zero.
+    if (cost != 0 && balance < cost) {
         if (PersistentUI* overlay = PersistentUI::instance.Get()) overlay->NotEnoughCash();
         if (HapticManager* haptics = Haptics()) haptics->WarningHaptic();
         return false;

@@ -70,12 +70,12 @@ public:
     Shops::ChallengeItems challengeItemList;  // stored as "ChallengeItemList"
     /// Raised after every change of the balance, handlers in subscription order.
     Engine::Event<> BalanceUpdate;
-    int32_t balance = 0;                  // stored as "Balance"
+    int32_t balance = 0;                   // stored as "Balance"
     int32_t freeCustomizationPrice = 100;  // worth of choosing an item already unlocked
     int32_t paidCustomizationPrice = 150;  // worth of an item bought with money
     int32_t rvCustomizationPrice = 300;    // worth of an item unlocked by a rewarded video
     std::vector<Shops::ChestItemData> chestPrices;  // prizes the daily reward view offers in order
-    IdleGameplay::IdleUnlockablePrice idleUnlock;  // stored as "IdleUnlockableList"
+    IdleGameplay::IdleUnlockablePrice idleUnlock;   // stored as "IdleUnlockableList"
     // New-item marks: memory only, cleared at every launch.
     bool newFace = false;
     std::vector<int32_t> newFaceItemsNotify;
