@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "services/QeltManager.h"
 #include "tests/services/SdkFixture.h"
+#include "tests/services/StartedClips.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,9 @@ using Glimmora::AudioManager;
 using Glimmora::QeltManager;
 using Glimmora::RevengeGameplay::RevengeTypes;
 using Glimmora::Testing::SdkTest;
+using Glimmora::Testing::StartedClips;
 
 namespace {
-
-/// Writes down the clip of every voice a device is asked to start.
-class StartedClips final : public AudioOutput {
-public:
-    void Start(const AudioVoice& voice) override { started.push_back(voice.clip ? voice.clip->GetName() : "?"); }
-    void Change(const AudioVoice&) override {}
-    void Stop(uint64_t) override {}
-    std::vector<std::string> started;
-};
 
 class AudioManagerTest : public SdkTest {
 protected:

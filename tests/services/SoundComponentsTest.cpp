@@ -9,6 +9,7 @@
 #include "services/ButtonSFX.h"
 #include "services/EffectAudioTrigger.h"
 #include "services/ToggleSFX.h"
+#include "tests/services/StartedClips.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,9 @@
 using namespace Engine;
 using namespace Glimmora;
 using Glimmora::Testing::EngineTest;
+using Glimmora::Testing::StartedClips;
 
 namespace {
-
-class StartedClips final : public AudioOutput {
-public:
-    void Start(const AudioVoice& voice) override { started.push_back(voice.clip ? voice.clip->GetName() : "?"); }
-    void Change(const AudioVoice&) override {}
-    void Stop(uint64_t) override {}
-    std::vector<std::string> started;
-};
 
 class SoundComponentsTest : public EngineTest {
 protected:
