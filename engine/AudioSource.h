@@ -74,7 +74,7 @@ private:
     };
 
     AudioVoice Describe(const Voice& voice, bool loops) const;
-    Voice Start(AudioClip* sound, float volumeScale);
+    Voice StartVoice(AudioClip* sound, float volumeScale);
     void Changed();
     bool Advance(Voice& voice, float seconds, int64_t frame, bool loops);
     bool CanPlay(const char* what) const;
