@@ -55,6 +55,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    using Component::Start;  // the voice helper below must not hide the lifecycle call
 
 private:
     struct Voice {
