@@ -80,7 +80,10 @@ void Preferences::Load() {
     }
     std::map<std::string, Value, std::less<>> loaded;
     for (const auto& [key, entry] : root.items()) {
-        auto fault = [&name = key](std::string_view why) { return fmt::format("key '{}': {}", name, why); };
+        // Named for the lambda: older compilers cannot capture a structured binding.
+        auto fault = [&, &keyName = key](std::string_view why) {
+            return fmt::format("key '{}': {}", keyName, why);
+        };
         if (!entry.is_object() || entry.size() != 1) {
             SetAside(fault("expected an object with one typed value"));
             return;

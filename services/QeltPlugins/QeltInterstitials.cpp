@@ -1,44 +1,24 @@
 #include "services/QeltPlugins/QeltInterstitials.h"
 
-#include "engine/Runtime.h"
-#include "services/QeltPlugins/QeltMessages.h"
-#include "services/QeltPlugins/QeltNativeService.h"
-#include "services/QeltPlugins/QeltPendingAction.h"
+#include "services/QeltPlugins/QeltShowRequests.h"
 #include "services/QeltPlugins/QeltSoundMgr.h"
-
-#include <string>
 
 namespace Harvane::QeltPlugins {
 
 namespace {
-
-constexpr const char* kFamily = "QeltInterstitials";
-constexpr const char* kGetter = "getInterstitials";
-
-struct InterstitialState : Engine::EngineService {
-    explicit InterstitialState(Engine::Runtime&) {}
-    QeltPendingAction<> pending;
-    Engine::Event<bool> ready;
-};
-
-InterstitialState& State() { return Engine::Runtime::Current().Service<InterstitialState>(); }
-
+using State = QeltShowRequests<QeltInterstitials>;
 }  // namespace
 
 bool QeltInterstitials::Show(std::string_view location, std::function<void()> onContinue) {
-    return State().pending.Request(std::move(onContinue), [&] {
-        auto service = QeltNativeService::Get(kFamily, kGetter);
-        return service && service->CallBool("show", {std::string(location)});
-    });
+    return State::Current().Show("QeltInterstitials", "getInterstitials", "show", location, std::move(onContinue));
 }
 
-Engine::Event<bool>& QeltInterstitials::ReadyEvent() { return State().ready; }
+Engine::Event<bool>& QeltInterstitials::ReadyEvent() { return State::Current().ready; }
 
-bool QeltInterstitials::HasPendingRequest() { return State().pending.IsPending(); }
+bool QeltInterstitials::HasPendingRequest() { return State::Current().pending.IsPending(); }
 
 void QeltInterstitials::OnInterstitialLoaded(std::string_view message) {
-    LoadedMessage loaded = ReadLoadedMessage("OnInterstitialLoaded", message);
-    State().ready.Invoke(loaded.loaded);
+    State::Current().OnLoaded("OnInterstitialLoaded", message);
 }
 
 void QeltInterstitials::OnInterstitialShown(std::string_view) {
@@ -47,7 +27,7 @@ void QeltInterstitials::OnInterstitialShown(std::string_view) {
 
 void QeltInterstitials::OnInterstitialClosed(std::string_view) {
     QeltSoundMgr::PauseGameMusic(false, PauseSource::INTERSTITIAL);
-    State().pending.Answer();
+    State::Current().pending.Answer();
 }
 
 }  // namespace Harvane::QeltPlugins

@@ -1,11 +1,6 @@
 #include "services/QeltPlugins/QeltPromotion.h"
 
-#include "engine/Runtime.h"
-#include "services/QeltPlugins/QeltMessages.h"
-#include "services/QeltPlugins/QeltNativeService.h"
-#include "services/QeltPlugins/QeltPendingAction.h"
-
-#include <string>
+#include "services/QeltPlugins/QeltShowRequests.h"
 
 namespace Harvane::QeltPlugins {
 
@@ -14,21 +9,12 @@ namespace {
 constexpr const char* kFamily = "QeltPromotion";
 constexpr const char* kGetter = "getPromotion";
 
-struct PromotionState : Engine::EngineService {
-    explicit PromotionState(Engine::Runtime&) {}
-    QeltPendingAction<> pending;
-    Engine::Event<bool> ready;
-};
-
-PromotionState& State() { return Engine::Runtime::Current().Service<PromotionState>(); }
+using State = QeltShowRequests<QeltPromotion>;
 
 }  // namespace
 
 bool QeltPromotion::ShowStand(std::string_view location, std::function<void()> onContinue) {
-    return State().pending.Request(std::move(onContinue), [&] {
-        auto service = QeltNativeService::Get(kFamily, kGetter);
-        return service && service->CallBool("showStand", {std::string(location)});
-    });
+    return State::Current().Show(kFamily, kGetter, "showStand", location, std::move(onContinue));
 }
 
 bool QeltPromotion::IsReady() {
@@ -36,14 +22,13 @@ bool QeltPromotion::IsReady() {
     return service && service->CallBool("isStandReady");
 }
 
-Engine::Event<bool>& QeltPromotion::ReadyEvent() { return State().ready; }
+Engine::Event<bool>& QeltPromotion::ReadyEvent() { return State::Current().ready; }
 
 void QeltPromotion::OnPromotionLoaded(std::string_view message) {
-    LoadedMessage loaded = ReadLoadedMessage("OnPromotionLoaded", message);
-    State().ready.Invoke(loaded.loaded);
+    State::Current().OnLoaded("OnPromotionLoaded", message);
 }
 
 // Cleared as it runs: a second closed message finds nothing to continue.
-void QeltPromotion::OnPromotionClosed(std::string_view) { State().pending.Answer(); }
+void QeltPromotion::OnPromotionClosed(std::string_view) { State::Current().pending.Answer(); }
 
 }  // namespace Harvane::QeltPlugins

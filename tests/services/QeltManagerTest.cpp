@@ -54,11 +54,7 @@ TEST_F(QeltManagerTest, EveryRewardedRequestIsAnsweredExactlyOnce) {
     };
     for (const RewardedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Glimmora::Testing::TempDir folder;
-        RuntimeOptions options = runtime->Options();
-        options.dataDirectory = folder.Path();
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(options);
+        FreshRuntime();
         InstallSimulator(SdkSimulatorSettings{c.mode});
         QeltManager* bridge = MakeBridge();
         ASSERT_NE(bridge, nullptr);
@@ -99,11 +95,7 @@ TEST_F(QeltManagerTest, EveryInterstitialRequestContinuesExactlyOnce) {
     };
     for (const InterstitialCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Glimmora::Testing::TempDir folder;
-        RuntimeOptions options = runtime->Options();
-        options.dataDirectory = folder.Path();
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(options);
+        FreshRuntime();
         InstallSimulator(SdkSimulatorSettings{c.mode});
         QeltManager* bridge = MakeBridge();
         LetAdsLoad();

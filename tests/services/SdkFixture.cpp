@@ -14,6 +14,14 @@ SdkTest::SdkTest() : logWasEnabled(Engine::Log::IsEnabled()) {}
 
 SdkTest::~SdkTest() { Engine::Log::SetEnabled(logWasEnabled); }
 
+void SdkTest::FreshRuntime() {
+    caseFolders.push_back(std::make_unique<TempDir>());
+    Engine::RuntimeOptions options = runtime->Options();
+    options.dataDirectory = caseFolders.back()->Path();
+    runtime.reset();
+    runtime = std::make_unique<Engine::Runtime>(options);
+}
+
 QeltManagerSettings SdkTest::TestBridgeSettings() {
     QeltManagerSettings settings;
     settings.switchLogOff = false;
@@ -42,7 +50,7 @@ void SdkTest::Deliver(std::string_view method, std::string_view payload) {
 
 std::vector<Engine::Json> SdkTest::Events() const {
     std::vector<Engine::Json> events;
-    std::ifstream in(dataDir.Path() / "sdk_events.jsonl");
+    std::ifstream in(runtime->DataDirectory() / "sdk_events.jsonl");
     std::string line;
     while (std::getline(in, line)) events.push_back(Engine::Json::parse(line));
     return events;

@@ -5,6 +5,7 @@
 #include "services/native/NativeSdkSimulator.h"
 #include "tests/support/EngineFixture.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ protected:
     SdkTest();
     ~SdkTest() override;
 
+    /// Replaces the runtime by a fresh one on a fresh data folder (one case of a table per run of the game).
+    void FreshRuntime();
     /// The bridge settings of a test: logs kept on, diagnostic lines printed, no browser started.
     static QeltManagerSettings TestBridgeSettings();
     /// Makes the simulator the native side.
@@ -33,6 +36,7 @@ protected:
 
 private:
     bool logWasEnabled = true;
+    std::vector<std::unique_ptr<TempDir>> caseFolders;
 };
 
 }  // namespace Glimmora::Testing
