@@ -63,6 +63,7 @@ public:
     /// Shown: plays when `playOnAwake`; hidden: stops.
     void OnEnable() override;
     void OnDisable() override;
+    using Component::Start;  // the voice helper below must not hide the lifecycle call
 
 private:
     struct Voice {
