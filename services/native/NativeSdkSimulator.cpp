@@ -111,8 +111,13 @@ NativeValue NativeSdkSimulator::Call(std::string_view getter, std::string_view m
     if (getter == "getPrivacySettings") return CallPrivacy(method, args);
     if (getter == "getPopUpMgr") return CallPopUps(method, args);
     if (getter == "getAnalytics" && method == "logEvent") {
-        AppendEvent("analytics", ArgString(args, 1), ArgString(args, 2),
-                    NativeArgs{ArgInt(args, 0), ArgBool(args, 3), ArgBool(args, 4)});
+        // Built element by element: an initializer list of variants trips a false uninitialized warning.
+        NativeArgs extra;
+        extra.reserve(3);
+        extra.emplace_back(ArgInt(args, 0));
+        extra.emplace_back(ArgBool(args, 3));
+        extra.emplace_back(ArgBool(args, 4));
+        AppendEvent("analytics", ArgString(args, 1), ArgString(args, 2), extra);
         return {};
     }
     if (getter == "getAttribution" && method == "logEvent") {
