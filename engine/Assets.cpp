@@ -65,6 +65,14 @@ std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) cons
     return paths;
 }
 
+bool AssetDatabase::Exists(std::string_view path) const {
+    for (const auto& [key, asset] : cache)
+        if (key.path == path) return true;
+    std::optional<fs::path> file = Files::ResolveInside(runtime.AssetsDirectory(), std::string(path) + ".json", kFolderName);
+    std::error_code ec;
+    return file && fs::is_regular_file(*file, ec);
+}
+
 void Resources::UnloadUnusedAssets() { Log::Debug("Unloading unused assets"); }
 
 }  // namespace Engine

@@ -41,6 +41,8 @@ public:
     /// Paths (without ".json") of the assets directly or deeply under `folder`, sorted naturally
     /// ("Level 2" before "Level 10"); empty with a warning when `folder` is outside the assets folder.
     std::vector<std::string> ListFolder(std::string_view folder) const;
+    /// Whether an asset is loaded or registered at `path`, or its file exists; never warns (for optional assets).
+    bool Exists(std::string_view path) const;
 
     /// The asset at `path` read as T, loaded once and kept; none after one warning when it cannot be read.
     template <class T>

@@ -1,0 +1,19 @@
+#pragma once
+// The start scene's loader: after a short wait it opens "Main" through the loading screen.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace Glimmora {
+
+class Loading : public Engine::Component {
+public:
+    float loadingScreenWaitDuration = 0.5f;  // seconds before "Main" is opened
+
+    /// Starts the wait.
+    void Start() override;
+
+private:
+    Engine::Routine OpenMain();
+};
+
+}  // namespace Glimmora
