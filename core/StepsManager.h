@@ -139,6 +139,7 @@ private:
     Step* StepAt(int i) const;
 
     bool keyRewardPlaying = false;  // NextStep waits for the key's flight to end
+    bool levelEnding = false;       // the last step has ended; the level's end runs
 };
 
 }  // namespace Glimmora
