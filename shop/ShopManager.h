@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -228,7 +227,6 @@ private:
     Shops::ShopData& RoomItem(int32_t themeIndex, int32_t roomIndex, int32_t itemIndex);
 
     bool balanceUnsaved = false;  // a purchase spent money that "Balance" does not hold yet
-    std::mt19937 random;
 };
 
 }  // namespace Glimmora

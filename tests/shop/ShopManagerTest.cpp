@@ -1,6 +1,7 @@
 #include "core/DataContainer.h"
 #include "core/LevelTemplate.h"
 #include "core/PersistentUI.h"
+#include "engine/Animator.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -102,9 +103,12 @@ protected:
             auto* data = Engine::GameObject::Create("Data")->AddComponent<DataContainer>();
             data->_levelData = Engine::Resources::Load<LevelTemplate>(kTestLevel);
             Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
-            Engine::GameObject* prompt = Engine::GameObject::Create("NotEnoughCash", overlay);
-            prompt->SetActive(false);
-            overlay->AddComponent<PersistentUI>()->notEnoughCashOBJ = prompt;
+            Engine::GameObject* holder = Engine::GameObject::Create("NotEnoughCash", overlay);
+            auto* prompt = Engine::GameObject::Create("Prompt", holder)->AddComponent<Engine::Animator>();
+            prompt->SetEnabled(false);
+            auto* ui = overlay->AddComponent<PersistentUI>();
+            ui->notEnoughCashOBJ = holder;
+            ui->notEnoughCash = prompt;
             Engine::GameObject::Create("Haptics")->AddComponent<HapticManager>();
         });
         return ShopManager::instance.Get();
@@ -143,7 +147,10 @@ protected:
     }
 
     HapticDevice& Device() { return runtime->Service<HapticDevice>(); }
-    bool PromptShown() { return PersistentUI::instance->notEnoughCashOBJ->ActiveSelf(); }
+    bool PromptShown() {
+        const PersistentUI& ui = *PersistentUI::instance.Get();
+        return ui.notEnoughCashOBJ->ActiveSelf() && ui.notEnoughCash->Enabled();
+    }
 
     std::unique_ptr<TempDir> crashDir;
 };
