@@ -1,7 +1,6 @@
 #pragma once
-// The mesh-painting pieces the level set-up uses: a paintable texture bound to one material slot of its
-// object's renderer, a stroke component that repaints it, and a change counter that compares it with a
-// reference picture. Brushes and the coverage measure come with the painting steps.
+// The mesh-painting package's paintable texture: bound to one material slot of its object's renderer, painted
+// from a starting picture. Brushes and the coverage measure come with the painting steps.
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/TextureAsset.h"
@@ -16,19 +15,6 @@ public:
 
     /// Makes `texture` the starting picture.
     void SetTexture(TextureAsset* texture) { startTexture = texture; }
-};
-
-class PaintStroke : public Component {
-public:
-    int applyCount = 0;  // strokes applied so far
-
-    /// Applies the stroke once (repaints what it covers).
-    void Apply() { ++applyCount; }
-};
-
-class PaintChangeCounter : public Component {
-public:
-    Ref<TextureAsset> referenceTexture;  // the picture changes are counted against
 };
 
 }  // namespace Engine
