@@ -1,4 +1,5 @@
 // Rays against a 5,000-triangle mesh collider, against the ideal of a full scan of its triangles.
+#include "bench/Ratio.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshCollider.h"
@@ -9,16 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <vector>
 
 using namespace Engine;
+using GlimmoraBench::Ratio;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// The plain loop every query could fall back on: every triangle, every time.
 bool FullScan(const std::vector<Vector3>& world, const std::vector<int>& tris, const Ray& ray, float& nearest) {
@@ -76,15 +75,6 @@ void RaycastMeshCollider(benchmark::State& state) {
     for (const Vector3& v : mesh->Vertices()) world.push_back(TransformPoint(m, v));
     const std::vector<int> tris = mesh->Triangles();
 
-    auto timePerRay = [&](auto&& cast) {
-        double best = 1e30;
-        for (int round = 0; round < 5; ++round) {
-            const auto start = Clock::now();
-            for (const Ray& ray : rays) cast(ray);
-            best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count() / rays.size());
-        }
-        return best;
-    };
     int agree = 0;
     for (const Ray& ray : rays) {
         float nearest = 0.0f;
@@ -93,25 +83,32 @@ void RaycastMeshCollider(benchmark::State& state) {
         const bool cast = Physics::Raycast(ray, hit);
         agree += scanned == cast && (!cast || std::abs(hit.distance - nearest) < 1e-3f) ? 1 : 0;
     }
-    const double ideal = timePerRay([&](const Ray& ray) {
-        float nearest = 0.0f;
-        benchmark::DoNotOptimize(FullScan(world, tris, ray, nearest));
-    });
-    size_t i = 0;
+    // Each iteration casts one batch of rays both ways, interleaved.
+    constexpr size_t kBatch = 32;
+    Ratio ratio;
+    size_t next = 0;
     for (auto _ : state) {
-        RaycastHit hit;
-        benchmark::DoNotOptimize(Physics::Raycast(rays[i++ % rays.size()], hit));
+        const size_t first = next;
+        next = (next + kBatch) % rays.size();
+        ratio.TimeEngine([&] {
+            for (size_t k = 0; k < kBatch; ++k) {
+                RaycastHit hit;
+                benchmark::DoNotOptimize(Physics::Raycast(rays[(first + k) % rays.size()], hit));
+            }
+        });
+        ratio.TimeIdeal([&] {
+            for (size_t k = 0; k < kBatch; ++k) {
+                float nearest = 0.0f;
+                benchmark::DoNotOptimize(FullScan(world, tris, rays[(first + k) % rays.size()], nearest));
+            }
+        });
+        state.SetIterationTime(ratio.LastEngineSeconds());
     }
-    const double actual = timePerRay([&](const Ray& ray) {
-        RaycastHit hit;
-        benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
-    });
+    ratio.Report(state, "ratio_to_full_scan");
+    state.counters["rays_per_iteration"] = static_cast<double>(kBatch);
     state.counters["triangles"] = static_cast<double>(mesh->TriangleCount());
-    state.counters["full_scan_ns"] = ideal;
-    state.counters["raycast_ns"] = actual;
-    state.counters["ratio_to_full_scan"] = actual / ideal;
     state.counters["agreeing_rays"] = static_cast<double>(agree) / static_cast<double>(rays.size());
 }
-BENCHMARK(RaycastMeshCollider);
+BENCHMARK(RaycastMeshCollider)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Drawing a doll-like scene of about 5,000 triangles into 512x512, against the ideal of writing each pixel
+// Drawing a doll-like scene of about 7,000 triangles into 512x512, against the ideal of writing each pixel
 // and depth value once.
+#include "bench/Ratio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -17,14 +18,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 using namespace Engine;
+using GlimmoraBench::Ratio;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void RenderDollScene(benchmark::State& state) {
     RuntimeOptions options;
@@ -71,33 +70,22 @@ void RenderDollScene(benchmark::State& state) {
     }
 
     // The ideal: every colour and depth value written once.
-    auto rawWrite = [&] {
-        std::fill(target->ColorBuffer().begin(), target->ColorBuffer().end(), Color32{10, 20, 30, 255});
-        std::fill(target->DepthBuffer().begin(), target->DepthBuffer().end(), 1.0f);
-        benchmark::ClobberMemory();
-    };
-    auto best = [](auto&& work) {
-        double fastest = 1e30;
-        for (int round = 0; round < 7; ++round) {
-            const auto start = Clock::now();
-            work();
-            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        return fastest;
-    };
-    const double ideal = best(rawWrite);
+    Ratio ratio;
     for (auto _ : state) {
-        camera->Render();
-        benchmark::ClobberMemory();
+        ratio.TimeEngine([&] { camera->Render(); });
+        ratio.TimeIdeal([&] {
+            std::fill(target->ColorBuffer().begin(), target->ColorBuffer().end(), Color32{10, 20, 30, 255});
+            std::fill(target->DepthBuffer().begin(), target->DepthBuffer().end(), 1.0f);
+            benchmark::ClobberMemory();
+        });
+        state.SetIterationTime(ratio.LastEngineSeconds());
     }
-    const double actual = best([&] { camera->Render(); });
+    ratio.Report(state, "ratio_to_raw_write");
+    const double renderMs = ratio.EngineSeconds() / static_cast<double>(state.iterations()) * 1000.0;
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["pixels_written"] = static_cast<double>(SoftwareRenderer::LastStats().pixelsWritten);
-    state.counters["raw_write_ms"] = ideal;
-    state.counters["render_ms"] = actual;
-    state.counters["ratio_to_raw_write"] = actual / ideal;
-    state.counters["share_of_60hz_frame"] = actual / (1000.0 / 60.0);
+    state.counters["share_of_60hz_frame"] = renderMs / (1000.0 / 60.0);
 }
-BENCHMARK(RenderDollScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderDollScene)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,7 +99,17 @@ std::string Animator::ParameterLabel(int hash, std::string_view name) const {
     return name.empty() ? fmt::format("#{}", hash) : std::string(name);
 }
 
-int Animator::Parameter(int hash, std::string_view name, bool (*fits)(AnimatorParameterType), const char* kind) const {
+struct Animator::ParameterKind {
+    bool (*fits)(AnimatorParameterType);
+    const char* name;
+};
+
+const Animator::ParameterKind Animator::kTrigger{IsTrigger, "trigger"};
+const Animator::ParameterKind Animator::kBool{IsBoolLike, "bool"};
+const Animator::ParameterKind Animator::kInt{IsInt, "int"};
+const Animator::ParameterKind Animator::kFloat{IsFloat, "float"};
+
+int Animator::Parameter(int hash, std::string_view name, const ParameterKind& kind) const {
     const AnimatorController* c = controller.Get();
     if (!c) {
         Log::Warning(fmt::format("Animator on '{}' has no controller; parameter '{}' is not there", Label(),
@@ -111,72 +121,55 @@ int Animator::Parameter(int hash, std::string_view name, bool (*fits)(AnimatorPa
         Log::Warning(fmt::format("Animator on '{}': parameter '{}' does not exist", Label(), ParameterLabel(hash, name)));
         return -1;
     }
-    if (!fits(c->parameters[static_cast<size_t>(index)].type)) {
+    if (!kind.fits(c->parameters[static_cast<size_t>(index)].type)) {
         Log::Warning(fmt::format("Animator on '{}': parameter '{}' is not a {}", Label(), ParameterLabel(hash, name),
-                                 kind));
+                                 kind.name));
         return -1;
     }
     if (static_cast<size_t>(index) >= values.size()) return -1;
     return index;
 }
 
-void Animator::SetTrigger(std::string_view name) {
-    if (int i = Parameter(StringToHash(name), name, IsTrigger, "trigger"); i >= 0) values[i].boolValue = true;
+template <class V>
+void Animator::Write(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field, V value) {
+    if (int i = Parameter(hash, name, kind); i >= 0) values[static_cast<size_t>(i)].*field = value;
 }
-void Animator::SetTrigger(int hash) {
-    if (int i = Parameter(hash, {}, IsTrigger, "trigger"); i >= 0) values[i].boolValue = true;
+
+template <class V>
+V Animator::Read(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field) const {
+    int i = Parameter(hash, name, kind);
+    return i >= 0 ? values[static_cast<size_t>(i)].*field : V{};
 }
+
+void Animator::SetTrigger(std::string_view name) { Write(StringToHash(name), name, kTrigger, &ParameterValue::boolValue, true); }
+void Animator::SetTrigger(int hash) { Write(hash, {}, kTrigger, &ParameterValue::boolValue, true); }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Parameter(StringToHash(name), name, IsTrigger, "trigger"); i >= 0) values[i].boolValue = false;
+    Write(StringToHash(name), name, kTrigger, &ParameterValue::boolValue, false);
 }
-void Animator::ResetTrigger(int hash) {
-    if (int i = Parameter(hash, {}, IsTrigger, "trigger"); i >= 0) values[i].boolValue = false;
-}
+void Animator::ResetTrigger(int hash) { Write(hash, {}, kTrigger, &ParameterValue::boolValue, false); }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(StringToHash(name), name, IsBoolLike, "bool"); i >= 0) values[i].boolValue = value;
+    Write(StringToHash(name), name, kBool, &ParameterValue::boolValue, value);
 }
-void Animator::SetBool(int hash, bool value) {
-    if (int i = Parameter(hash, {}, IsBoolLike, "bool"); i >= 0) values[i].boolValue = value;
-}
-bool Animator::GetBool(std::string_view name) const {
-    int i = Parameter(StringToHash(name), name, IsBoolLike, "bool");
-    return i >= 0 && values[i].boolValue;
-}
-bool Animator::GetBool(int hash) const {
-    int i = Parameter(hash, {}, IsBoolLike, "bool");
-    return i >= 0 && values[i].boolValue;
-}
+void Animator::SetBool(int hash, bool value) { Write(hash, {}, kBool, &ParameterValue::boolValue, value); }
+bool Animator::GetBool(std::string_view name) const { return Read(StringToHash(name), name, kBool, &ParameterValue::boolValue); }
+bool Animator::GetBool(int hash) const { return Read(hash, {}, kBool, &ParameterValue::boolValue); }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Parameter(StringToHash(name), name, IsInt, "int"); i >= 0) values[i].intValue = value;
+    Write(StringToHash(name), name, kInt, &ParameterValue::intValue, value);
 }
-void Animator::SetInteger(int hash, int value) {
-    if (int i = Parameter(hash, {}, IsInt, "int"); i >= 0) values[i].intValue = value;
-}
-int Animator::GetInteger(std::string_view name) const {
-    int i = Parameter(StringToHash(name), name, IsInt, "int");
-    return i >= 0 ? values[i].intValue : 0;
-}
-int Animator::GetInteger(int hash) const {
-    int i = Parameter(hash, {}, IsInt, "int");
-    return i >= 0 ? values[i].intValue : 0;
-}
+void Animator::SetInteger(int hash, int value) { Write(hash, {}, kInt, &ParameterValue::intValue, value); }
+int Animator::GetInteger(std::string_view name) const { return Read(StringToHash(name), name, kInt, &ParameterValue::intValue); }
+int Animator::GetInteger(int hash) const { return Read(hash, {}, kInt, &ParameterValue::intValue); }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Parameter(StringToHash(name), name, IsFloat, "float"); i >= 0) values[i].floatValue = value;
+    Write(StringToHash(name), name, kFloat, &ParameterValue::floatValue, value);
 }
-void Animator::SetFloat(int hash, float value) {
-    if (int i = Parameter(hash, {}, IsFloat, "float"); i >= 0) values[i].floatValue = value;
-}
+void Animator::SetFloat(int hash, float value) { Write(hash, {}, kFloat, &ParameterValue::floatValue, value); }
 float Animator::GetFloat(std::string_view name) const {
-    int i = Parameter(StringToHash(name), name, IsFloat, "float");
-    return i >= 0 ? values[i].floatValue : 0.0f;
+    return Read(StringToHash(name), name, kFloat, &ParameterValue::floatValue);
 }
-float Animator::GetFloat(int hash) const {
-    int i = Parameter(hash, {}, IsFloat, "float");
-    return i >= 0 ? values[i].floatValue : 0.0f;
-}
+float Animator::GetFloat(int hash) const { return Read(hash, {}, kFloat, &ParameterValue::floatValue); }
 
 bool Animator::HasParameter(std::string_view name) const {
     const AnimatorController* c = controller.Get();

@@ -20,6 +20,7 @@ namespace Engine {
 class Animator : public Component {
 public:
     Animator() = default;
+    /// Plays `initialController` from its default states.
     explicit Animator(AnimatorController* initialController);
     /// A copy has the controller and parameter values; its layers start afresh and no state-exit callbacks.
     Animator(const Animator& other);
@@ -27,6 +28,7 @@ public:
     /// The number that stands for a parameter's or state's name in the hash overloads; the same in every run.
     static int StringToHash(std::string_view name);
 
+    /// The controller played, or null.
     AnimatorController* Controller() const { return controller.Get(); }
     /// Swaps the controller: parameters take its defaults and every layer starts at its default state.
     void SetController(AnimatorController* newController);
@@ -34,37 +36,44 @@ public:
     /// Sets a trigger: it stays pending (and reads true as a bool) until a transition uses it or it is reset.
     void SetTrigger(std::string_view name);
     void SetTrigger(int hash);
+    /// Clears a pending trigger.
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int hash);
-    /// Bools and triggers.
+    /// Bools, and triggers (read as pending).
     void SetBool(std::string_view name, bool value);
     void SetBool(int hash, bool value);
     bool GetBool(std::string_view name) const;
     bool GetBool(int hash) const;
+    /// Int parameters.
     void SetInteger(std::string_view name, int value);
     void SetInteger(int hash, int value);
     int GetInteger(std::string_view name) const;
     int GetInteger(int hash) const;
+    /// Float parameters.
     void SetFloat(std::string_view name, float value);
     void SetFloat(int hash, float value);
     float GetFloat(std::string_view name) const;
     float GetFloat(int hash) const;
+    /// The controller declares a parameter of this name (asks without a warning).
     bool HasParameter(std::string_view name) const;
 
     /// Switches `layer` to `stateName` at once, at `normalizedTime`; the state left gets its exit callbacks.
     void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
     /// Name of the current state of `layer` (the source while a transition runs); empty without a controller.
     const std::string& CurrentStateName(int layer = 0) const;
+    /// The current state of `layer` is named `stateName`.
     bool IsInState(std::string_view stateName, int layer = 0) const { return CurrentStateName(layer) == stateName; }
     /// Normalized time of the current state: 0 at its start, 1 after one length, growing on in loops.
     float CurrentStateNormalizedTime(int layer = 0) const;
     /// Seconds one pass of the current state lasts at the current speeds.
     float CurrentStateLength(int layer = 0) const;
+    /// Some transition runs on `layer`.
     bool IsInTransition(int layer = 0) const;
     /// A transition named `transitionName` ("From-To" unless the controller names it) runs on `layer`.
     bool IsInTransition(std::string_view transitionName, int layer) const;
     /// The destination of the running transition, or empty.
     const std::string& NextStateName(int layer = 0) const;
+    /// Layers of the controller played.
     int LayerCount() const;
 
     /// Calls `callback` each time this animator leaves `stateName` on any layer, while `owner` lives.
@@ -80,6 +89,7 @@ public:
     /// The frame in which it was last enabled; that frame's step covers no time.
     int64_t EnabledFrame() const { return enabledFrame; }
 
+    /// Enabling starts the layers over and lists it for stepping; disabling takes it off.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -107,10 +117,19 @@ private:
 
     void ResetParameters();
     void StartLayers();
+    struct ParameterKind;  // which parameter types a call accepts, and its name in warnings
+    static const ParameterKind kTrigger;
+    static const ParameterKind kBool;
+    static const ParameterKind kInt;
+    static const ParameterKind kFloat;
+
     /// Index of the parameter for a call, with the warning when it is missing or of another type.
-    int Parameter(int hash, std::string_view name, bool (*fits)(AnimatorParameterType), const char* kind) const;
+    int Parameter(int hash, std::string_view name, const ParameterKind& kind) const;
+    template <class V>
+    void Write(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field, V value);
+    template <class V>
+    V Read(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field) const;
     std::string ParameterLabel(int hash, std::string_view name) const;
-    void SetBoolAt(int hash, std::string_view name, bool value);
     bool StepLayer(const AnimatorController& source, size_t layerIndex, float seconds, uint64_t serial);
     bool FireEvents(const AnimatorState& state, float from, float to, bool inclusive, uint64_t serial);
     bool CanTake(const AnimatorController& source, const AnimatorTransition& transition, const AnimatorState& state,

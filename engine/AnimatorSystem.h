@@ -16,6 +16,7 @@ public:
     void Unregister(Animator* animator) { animators.Remove(animator); }
     /// Steps every registered, active animator by this frame's time.
     void Update();
+    /// Animators listed for stepping.
     int RegisteredCount() const { return animators.Count(); }
 
 private:

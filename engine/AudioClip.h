@@ -14,6 +14,7 @@ public:
     /// A clip owned by the current runtime (sounds made in code, tests).
     static AudioClip* Create(std::string clipName, float lengthSeconds, std::string file = {});
 
+    /// Seconds the clip lasts.
     float Length() const { return length; }
     /// The sound file for an output device, relative to the assets folder; empty when there is none.
     const std::string& FilePath() const { return filePath; }

@@ -21,6 +21,7 @@ struct AudioVoice {
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
+    /// A voice starts playing.
     virtual void Start(const AudioVoice& voice) = 0;
     /// Volume, looping or pausing of a started voice changed.
     virtual void Change(const AudioVoice& voice) = 0;

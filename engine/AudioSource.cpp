@@ -70,7 +70,7 @@ bool AudioSource::CanPlay(const char* what) const {
     return false;
 }
 
-AudioSource::Voice AudioSource::Start(AudioClip* sound, float volumeScale) {
+AudioSource::Voice AudioSource::StartVoice(AudioClip* sound, float volumeScale) {
     AudioSystem& system = System();
     Voice voice;
     voice.id = system.NewVoice();
@@ -85,7 +85,7 @@ void AudioSource::Play() {
     if (!CanPlay("play") || !clip.Get()) return;
     AudioOutput& output = System().Output();
     if (main.id != 0) output.Stop(main.id);
-    main = Start(clip.Get(), 1.0f);
+    main = StartVoice(clip.Get(), 1.0f);
     if (paused) {
         paused = false;  // playing again releases the pause, one-shots included
         for (const Voice& shot : oneShots) output.Change(Describe(shot, false));
@@ -99,7 +99,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         Log::Warning(fmt::format("AudioSource on '{}': PlayOneShot without a clip", GetName()));
         return;
     }
-    oneShots.push_back(Start(oneShot, std::max(0.0f, volumeScale)));
+    oneShots.push_back(StartVoice(oneShot, std::max(0.0f, volumeScale)));
     System().Output().Start(Describe(oneShots.back(), false));
 }
 

@@ -18,14 +18,18 @@ public:
     /// A copy has the same clip and settings and plays nothing.
     AudioSource(const AudioSource& other);
 
+    /// The channel's clip, or null.
     AudioClip* Clip() const;
     /// Changing the clip stops the one playing.
     void SetClip(AudioClip* newClip);
+    /// Volume before muting, 0..1.
     float Volume() const { return volume; }
     /// 0..1.
     void SetVolume(float newVolume);
+    /// A muted source plays on silently.
     bool IsMuted() const { return muted; }
     void SetMute(bool mute);
+    /// The clip starts over when it ends instead of stopping.
     bool Loop() const { return loop; }
     void SetLoop(bool loops);
     /// Plays the clip whenever the object becomes active.
@@ -37,15 +41,18 @@ public:
     void Stop();
     /// Holds the clip and the one-shots where they are until Resume.
     void Pause();
+    /// Goes on from where Pause held.
     void Resume();
     /// Plays `oneShot` once over whatever plays, at `volumeScale` of the source's volume.
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
 
     /// The clip plays (one-shots do not count) and is not paused.
     bool IsPlaying() const { return main.id != 0 && !paused; }
+    /// Held by Pause.
     bool IsPaused() const { return paused; }
     /// Seconds into the clip.
     float PlaybackTime() const { return main.time; }
+    /// One-shots still sounding.
     int OneShotCount() const { return static_cast<int>(oneShots.size()); }
     /// The clip or a one-shot plays or is paused.
     bool HasSound() const { return main.id != 0 || !oneShots.empty(); }
@@ -53,8 +60,10 @@ public:
     /// Advances playback by `seconds`; voices started in `frame` have had no time yet (the system calls it).
     void Step(float seconds, int64_t frame);
 
+    /// Shown: plays when `playOnAwake`; hidden: stops.
     void OnEnable() override;
     void OnDisable() override;
+    using Component::Start;  // the voice helper below must not hide the lifecycle call
 
 private:
     struct Voice {
@@ -66,7 +75,7 @@ private:
     };
 
     AudioVoice Describe(const Voice& voice, bool loops) const;
-    Voice Start(AudioClip* sound, float volumeScale);
+    Voice StartVoice(AudioClip* sound, float volumeScale);
     void Changed();
     bool Advance(Voice& voice, float seconds, int64_t frame, bool loops);
     bool CanPlay(const char* what) const;

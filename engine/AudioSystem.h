@@ -17,6 +17,7 @@ class AudioSystem : public EngineService {
 public:
     explicit AudioSystem(Runtime& runtime);
 
+    /// Where the sources' voices go.
     AudioOutput& Output() { return *output; }
     /// Replaces the output (a device); set it before sounds play, as voices already playing stay with the old one.
     void SetOutput(std::unique_ptr<AudioOutput> newOutput);
@@ -26,7 +27,9 @@ public:
     /// Sources are listed while they have something playing.
     void Watch(AudioSource* source) { sources.Add(source); }
     void Forget(AudioSource* source) { sources.Remove(source); }
+    /// Advances every listed source by this frame's unscaled time.
     void Update();
+    /// Sources with something playing or paused.
     int PlayingCount() const { return sources.Count(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/Canvas.h"
 
+#include "engine/Camera.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace Engine {
 
@@ -80,6 +82,21 @@ int Canvas::EffectiveSortingOrder() const {
     return sortingOrder;
 }
 
+Camera* Canvas::ScreenCamera() const {
+    const Canvas* root = RootCanvas();
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.Get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera ? root->worldCamera.Get() : Camera::Main();
+    }
+    return nullptr;
+}
+
+bool Canvas::IsHitTestable() const { return RootCanvas()->renderMode != RenderMode::WorldSpace || ScreenCamera(); }
+
 void Canvas::Refresh() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     RectTransform* rect = GetRectTransform();
@@ -87,12 +104,25 @@ void Canvas::Refresh() {
     Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     float scale = ScaleFactor();
     Vector2 size = screen / scale;
-    Vector3 position(rect->Pivot().x * screen.x, rect->Pivot().y * screen.y, 0.0f);
-    if (screen == fittedScreen && scale == fittedScale && rect->SizeDelta() == size && rect->Position() == position) return;
-    fittedScreen = screen;
-    fittedScale = scale;
-    rect->SetLocalRotation(Rotations::Identity());
-    rect->SetLocalScale({scale, scale, 1.0f});
+    Vector2 pivotPixel = rect->Pivot() * screen;
+    Vector3 position(pivotPixel.x, pivotPixel.y, 0.0f);
+    Quaternion rotation = Rotations::Identity();
+    Vector3 worldScale(scale, scale, 1.0f);
+    if (Camera* camera = ScreenCamera()) {
+        // Stand in the camera's view at planeDistance, one canvas unit covering `scale` pixels there.
+        float distance = std::max(camera->nearClipPlane, std::min(planeDistance, camera->farClipPlane));
+        float viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
+                                                : 2.0f * distance * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        float unit = viewHeight / screen.y * scale;
+        position = camera->ScreenToWorldPoint({pivotPixel.x, pivotPixel.y, distance});
+        rotation = camera->GetTransform()->Rotation();
+        worldScale = {unit, unit, unit};
+    }
+    if (rect->SizeDelta() == size && rect->LocalScale() == worldScale && rect->Rotation() == rotation &&
+        rect->Position() == position)
+        return;
+    rect->SetRotation(rotation);
+    rect->SetLocalScale(worldScale);
     rect->SetSizeDelta(size);
     rect->SetPosition(position);
 }

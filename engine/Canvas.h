@@ -11,12 +11,13 @@
 
 namespace Engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode {
-    ScreenSpaceOverlay,  // fills the screen; world x and y are screen pixels
-    ScreenSpaceCamera,   // placed like an overlay (a camera draws it at planeDistance)
-    WorldSpace,          // a rectangle in the world; not fitted to the screen and not hit-tested
+    ScreenSpaceOverlay,  // fills the screen on top of everything; world x and y are screen pixels
+    ScreenSpaceCamera,   // fills worldCamera's view at planeDistance (an overlay while it has no camera)
+    WorldSpace,          // a rectangle in the world, seen through worldCamera or else the main camera
 };
 
 class Canvas : public Component {
@@ -28,6 +29,7 @@ public:
     int sortingOrder = 0;             // higher draws on top (root canvases and overriding nested ones)
     bool overrideSorting = false;     // a nested canvas draws with its own sorting order
     float planeDistance = 100.0f;     // ScreenSpaceCamera: distance from the camera
+    Ref<Camera> worldCamera;          // ScreenSpaceCamera and WorldSpace: the camera that shows the canvas
     float referencePixelsPerUnit = 100.0f;
 
     // Lifecycle: enabled canvases are the ones hit-tested; enabling fits a root canvas to the screen.
@@ -37,8 +39,12 @@ public:
     /// A changed screen size or scale shows up within the frame.
     void LateUpdate() override;
 
-    /// Fits a root screen-space canvas to the current screen size and scale factor.
+    /// Fits a root screen-space canvas to the current screen size and scale factor (and to its camera's view).
     void Refresh();
+    /// The camera through which the root canvas is seen, or null when world x and y are screen pixels.
+    Camera* ScreenCamera() const;
+    /// Pointer hits can be computed: an overlay, or a canvas with a camera.
+    bool IsHitTestable() const;
 
     /// The canvas's own rectangle (the screen, for a root screen-space canvas).
     RectTransform* GetRectTransform() const;
@@ -66,8 +72,6 @@ private:
     float scaleFactor = 1.0f;
     bool pixelPerfect = false;
     uint64_t serial = 0;
-    Vector2 fittedScreen{-1.0f, -1.0f};  // screen size and scale of the last fit
-    float fittedScale = -1.0f;
 };
 
 }  // namespace Engine

@@ -109,10 +109,14 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::vector<Canvas*> sorting;
     for (Canvas* canvas : Canvas::EnabledCanvases()) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsSortingCanvas() || !CanvasesAboveEnabled(canvas)) continue;
-        if (canvas->RootCanvas()->renderMode == RenderMode::WorldSpace) continue;  // needs a camera to project
+        if (!canvas->IsHitTestable()) continue;  // a world-space canvas without any camera
         sorting.push_back(canvas);
     }
+    // Overlays draw over everything a camera shows; then sorting order, then creation.
     std::stable_sort(sorting.begin(), sorting.end(), [](const Canvas* a, const Canvas* b) {
+        bool overlayA = a->ScreenCamera() == nullptr;
+        bool overlayB = b->ScreenCamera() == nullptr;
+        if (overlayA != overlayB) return overlayB;
         if (a->EffectiveSortingOrder() != b->EffectiveSortingOrder()) return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
         return a->Serial() < b->Serial();
     });

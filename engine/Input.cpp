@@ -3,6 +3,7 @@
 #include "engine/EventSystem.h"
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 
 #include <algorithm>
 #include <cassert>
@@ -50,6 +51,16 @@ void Input::BeginFrame() {
     }
     // UI events follow the state of this frame, before any component's update reads it.
     if (EventSystem* eventSystem = EventSystem::Current()) eventSystem->Process();
+    // The primary pointer on colliders (OnMouseDown, OnMouseDrag each frame it stays down, OnMouseUp). Without
+    // the physics service there are no colliders to press.
+    if (runtime.FindService<Physics>()) {
+        if (mouseDown) {
+            Physics::PointerPressed(mousePosition);
+        } else if (mouseHeld) {
+            Physics::PointerDragged(mousePosition);
+        }
+        if (mouseUp) Physics::PointerReleased(mousePosition);
+    }
 }
 
 void Input::Apply(const InputEvent& event) {

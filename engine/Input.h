@@ -3,7 +3,8 @@
 // Input::GetTouch...). The state changes only at the start of a frame (FramePhase::Input), from the events the
 // InputDriver queued; "down" and "up" read true in exactly the one frame in which they happened. The primary
 // pointer is both mouse button 0 and touch 0, as phones report a mouse, so game code may read either. After the
-// state is applied the live EventSystem delivers this frame's UI pointer events.
+// state is applied the live EventSystem delivers this frame's UI pointer events, then the primary pointer's
+// press, hold and release go to the colliders under it (Component::OnMouseDown, OnMouseDrag, OnMouseUp).
 #include "engine/KeyCode.h"
 #include "engine/Math.h"
 #include "engine/Runtime.h"

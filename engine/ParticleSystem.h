@@ -48,11 +48,13 @@ public:
     bool IsPlaying() const { return state == PlayState::Playing; }
     /// Playing and within its duration.
     bool IsEmitting() const { return state == PlayState::Playing && emitting; }
+    /// Held by Pause.
     bool IsPaused() const { return state == PlayState::Paused; }
     /// Not playing and no particle left.
     bool IsStopped() const { return state == PlayState::Stopped && particles.empty(); }
     /// Playing, paused with particles, or particles still out.
     bool IsAlive() const { return state != PlayState::Stopped || !particles.empty(); }
+    /// Particles alive now.
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     /// Seconds into the current emission cycle.
     float PlaybackTime() const { return time; }
@@ -62,6 +64,7 @@ public:
     /// The frame in which it last started playing; that frame's step covers no time.
     int64_t PlayedFrame() const { return playedFrame; }
 
+    /// Shown: plays when `playOnAwake`; hidden: stops and clears.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -14,7 +14,9 @@ public:
     /// Systems are listed while alive; the manager drops them once stopped.
     void Watch(ParticleSystem* system) { systems.Add(system); }
     void Forget(ParticleSystem* system) { systems.Remove(system); }
+    /// Steps every listed system by this frame's time.
     void Update();
+    /// Systems still alive.
     int WatchedCount() const { return systems.Count(); }
 
 private:

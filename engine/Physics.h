@@ -3,8 +3,9 @@
 // vocabulary, the fixed physics step (inside each fixed step, after FixedUpdate: bodies move, then trigger
 // contacts begin, stay and end), and pointer presses on colliders through the main camera.
 //
-// Layers are plain numbers and masks are bit sets: bit n stands for layer n. Queries skip the layer
-// "Ignore Raycast" (2) unless their mask names it.
+// A collider switched off, deactivated or destroyed while touching drops its contacts without OnTriggerExit:
+// a disabled collider raises nothing. Layers are plain numbers and masks are bit sets: bit n stands for
+// layer n. Queries skip the layer "Ignore Raycast" (2) unless their mask names it.
 #include "engine/Collider.h"
 #include "engine/Math.h"
 #include "engine/Ray.h"

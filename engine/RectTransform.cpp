@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 
@@ -119,34 +120,42 @@ Canvas* RectTransform::GetCanvas() const {
     return object ? object->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-// Screen-space canvases place world x and y on screen pixels, so a world point is its own screen point.
+Camera* RectTransform::ScreenCamera() const {
+    Canvas* canvas = GetCanvas();
+    return canvas ? canvas->ScreenCamera() : nullptr;
+}
+
+// Without a camera (an overlay canvas, or no canvas) world x and y are screen pixels.
 Vector2 RectTransform::LocalToScreenPoint(const Vector2& localPoint) const {
     Vector3 world = TransformPoint({localPoint.x, localPoint.y, 0.0f});
+    if (Camera* camera = ScreenCamera()) return Vector2(camera->WorldToScreenPoint(world));
     return {world.x, world.y};
 }
 
 Vector2 RectTransform::ScreenCenter() const { return LocalToScreenPoint(GetRect().Center()); }
 
 Rect RectTransform::ScreenRect() const {
-    std::array<Vector3, 4> corners = GetWorldCorners();
-    Vector2 min(corners[0].x, corners[0].y);
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    Vector2 min = LocalToScreenPoint(Vector2(corners[0]));
     Vector2 max = min;
-    for (const Vector3& c : corners) {
-        min = glm::min(min, Vector2(c.x, c.y));
-        max = glm::max(max, Vector2(c.x, c.y));
+    for (const Vector3& corner : corners) {
+        Vector2 point = LocalToScreenPoint(Vector2(corner));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
     }
     return Rect::MinMax(min, max);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const {
-    // The screen ray runs along +z; meet it with the rectangle's plane.
-    Vector3 origin(screenPoint.x, screenPoint.y, 0.0f);
-    Vector3 direction(0.0f, 0.0f, 1.0f);
+    // Meet the pointer's line of sight with the rectangle's plane: the camera's ray, or a line along +z.
+    Camera* camera = ScreenCamera();
+    Ray sight = camera ? camera->ScreenPointToRay(screenPoint) : Ray({screenPoint.x, screenPoint.y, 0.0f}, Vectors::Forward);
     Vector3 normal = Forward();
-    float facing = glm::dot(direction, normal);
+    float facing = glm::dot(sight.direction, normal);
     if (std::fabs(facing) < 1e-6f) return false;
-    float distance = glm::dot(Position() - origin, normal) / facing;
-    Vector3 local = InverseTransformPoint(origin + direction * distance);
+    float distance = glm::dot(Position() - sight.origin, normal) / facing;
+    if (camera && distance < 0.0f) return false;  // behind the camera
+    Vector3 local = InverseTransformPoint(sight.GetPoint(distance));
     localPoint = {local.x, local.y};
     return true;
 }

@@ -2,7 +2,8 @@
 // The transform of a UI element: a rectangle placed relative to its parent's rectangle by anchors, a pivot, an
 // anchored position and a size delta. The anchored position and size delta are kept when the parent's rectangle
 // changes (children follow their anchors); the local position is derived from them, so the Transform's world
-// queries hold for UI too. On a screen-space canvas world x and y are screen pixels.
+// queries hold for UI too. On an overlay canvas world x and y are screen pixels; a canvas seen through a camera
+// maps to the screen through that camera.
 //
 // Create UI objects with GameObject::CreateWithTransform<RectTransform>(name, parent). A re-parented or copied
 // rectangle keeps its local position (its anchored position follows from the new parent).
@@ -13,6 +14,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 
 /// An axis-aligned rectangle: (x, y) is the minimum corner.
@@ -74,6 +76,8 @@ public:
 
     /// The nearest canvas on this object or a parent, or null.
     Canvas* GetCanvas() const;
+    /// The camera its canvas is seen through, or null when world x and y are screen pixels.
+    Camera* ScreenCamera() const;
     /// A local point of this rectangle on screen.
     Vector2 LocalToScreenPoint(const Vector2& localPoint) const;
     /// The centre of the rectangle on screen: where a player would tap it.

@@ -11,6 +11,7 @@
 // Playing consumes frame time in order: every step passed within a frame is finished (its end written, its
 // callbacks called) before the next one starts with the time left. Callbacks placed in the sequence run each
 // time the play head passes them going forwards. A tween whose target dies stops writing; the sequence goes on.
+// A placed tween is ended by killing it (it stops writing) or its sequence; Complete acts on the sequence only.
 #include "engine/Tween.h"
 
 #include <functional>

@@ -12,10 +12,12 @@ namespace Engine {
 template <class T>
 class SteppedComponents {
 public:
+    /// Lists `component` (once).
     void Add(const T* component) {
         if (std::find(ids.begin(), ids.end(), component->Id()) == ids.end()) ids.push_back(component->Id());
     }
 
+    /// Takes `component` off; during a pass it is skipped from then on.
     void Remove(const T* component) {
         auto it = std::find(ids.begin(), ids.end(), component->Id());
         if (it == ids.end()) return;
@@ -26,10 +28,7 @@ public:
         }
     }
 
-    bool Contains(const T* component) const {
-        return std::find(ids.begin(), ids.end(), component->Id()) != ids.end();
-    }
-
+    /// Components listed.
     int Count() const {
         return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](ObjectId id) { return !id.IsNull(); }));
     }

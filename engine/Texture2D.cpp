@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Sprite.h"
 
 #include <algorithm>
@@ -122,11 +123,9 @@ bool Texture2D::Reinitialize(int newWidth, int newHeight, TextureFormat newForma
 }
 
 void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
+    // Without an active render texture the screen is read: its cameras draw it now.
     RenderTexture* from = RenderTexture::active.Get();
-    if (!from) {
-        Log::Error(fmt::format("Texture '{}': ReadPixels without an active render texture", GetName()));
-        return;
-    }
+    if (!from) from = SoftwareRenderer::RenderScreen();
     const std::vector<Color32>& sourcePixels = from->ColorPixels();
     const int fromWidth = from->Width();
     const int fromHeight = from->Height();

@@ -65,8 +65,8 @@ public:
     /// Changes size and format; the pixels are reset. False for a size below 1.
     bool Reinitialize(int newWidth, int newHeight, TextureFormat newFormat);
     bool Reinitialize(int newWidth, int newHeight) { return Reinitialize(newWidth, newHeight, format); }
-    /// Copies `source` from the active render texture into this texture at (destX, destY); what falls
-    /// outside either is left out with a warning. Without an active render texture: an error line.
+    /// Copies `source` from the active render texture (none: the screen, drawn now) into this texture at
+    /// (destX, destY); what falls outside either is left out with a warning.
     void ReadPixels(const PixelRect& source, int destX, int destY);
     /// The picture as PNG bytes.
     std::vector<uint8_t> EncodeToPNG() const;

@@ -110,7 +110,7 @@ float Tween::Elapsed() const {
 int Tween::CompletedLoops() const {
     TweenRecord* r = Record();
     if (!r || r->duration <= 0.0) return 0;
-    int passes = static_cast<int>(std::floor(r->position / r->duration + 1e-9));
+    int passes = static_cast<int>(std::floor(std::min(r->position / r->duration + 1e-9, 1e9)));
     return r->loops < 0 ? passes : std::min(passes, r->loops);
 }
 

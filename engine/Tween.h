@@ -89,7 +89,9 @@ public:
     /// For sequences of the game: co_await tween.WaitForCompletion() resumes once the tween has ended.
     WaitAwaiter WaitForCompletion() const;
 
+    /// Made by Tweens (an empty handle reads unset and inactive).
     bool IsSet() const { return serial != 0; }
+    /// Where the manager keeps the tween, and which tween that is; for the manager.
     uint32_t Slot() const { return slot; }
     uint64_t Serial() const { return serial; }
     friend bool operator==(const Tween&, const Tween&) = default;
@@ -99,6 +101,7 @@ protected:
     Tween(uint32_t recordSlot, uint64_t recordSerial) : slot(recordSlot), serial(recordSerial) {}
     /// The record while the tween lives, else null.
     TweenRecord* Record() const;
+    /// The current runtime's tween manager, if it has one.
     TweenManager* Manager() const;
 
 private:

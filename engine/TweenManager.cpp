@@ -68,6 +68,7 @@ void TweenManager::Compact() {
     for (size_t i = 0; i < running.size(); ++i) {
         uint32_t slot = running[i];
         TweenRecord& record = *slots[slot];
+        if (record.serial == 0) continue;  // released with its sequence earlier in this pass
         if (record.parent != 0) continue;  // played by its sequence from now on
         if (record.killed) {
             Release(slot);
@@ -336,7 +337,8 @@ int TweenManager::KillAll(bool complete) {
 
 TweenManager::PassPoint TweenManager::PassAt(const TweenRecord& record, double position) const {
     if (record.duration <= 0.0) return {std::max(record.loops, 1) - 1, 1.0};
-    double passes = position / record.duration;
+    // Capped so that an endless tween far shorter than a frame cannot overflow its pass count.
+    double passes = std::min(position / record.duration, 1e9);
     int index = static_cast<int>(std::floor(passes));
     if (record.loops >= 0 && index >= record.loops) return {record.loops - 1, 1.0};
     return {index, std::clamp(passes - index, 0.0, 1.0)};

@@ -60,9 +60,9 @@ struct TweenRecord {
     double timeline = 0.0;  // sequences: the play head within the pass
     bool started = false;   // start values read and OnStart called
     bool entered = false;   // inside a sequence: the play head is within it
-    bool killed = false;
+    bool killed = false;             // ended: never written or called again, freed after the tween phase
     bool busy = false;               // being stepped; Complete waits until the step is over
-    bool completeRequested = false;
+    bool completeRequested = false;  // Complete was called while busy
 };
 
 class TweenManager : public EngineService {
@@ -101,7 +101,9 @@ public:
     bool IsActive(const TweenRecord& record) const;
     /// Active, and neither it nor a sequence playing it is paused.
     bool IsPlaying(const TweenRecord& record) const;
+    /// Ends the tween; with `complete` (on its own, not placed) it first jumps to the end.
     void Kill(TweenRecord& record, bool complete);
+    /// Jumps to the end and ends; while the tween is being stepped, right after the step.
     void Complete(TweenRecord& record);
     /// Places `child` in `sequence` at `start` seconds; false (and a log line) when it cannot be placed.
     bool Place(TweenRecord& sequence, const Tween& child, double start);
@@ -109,6 +111,7 @@ public:
     void PlaceCallback(TweenRecord& sequence, std::function<void()> callback, double start);
     /// Moves everything placed in `sequence` later by `seconds`.
     void ShiftEntries(TweenRecord& sequence, double seconds);
+    /// Seconds of all passes (infinite for endless loops), without the delay.
     static double Total(const TweenRecord& record);
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/UIScrollRect.h"
 
+#include "engine/Mathf.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -8,23 +9,6 @@
 namespace Engine::UI {
 
 namespace {
-
-/// Critically damped approach of `target`, as a spring that settles in about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * deltaTime;
-    speed = (speed - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        speed = 0.0f;
-    }
-    return output;
-}
 
 /// How far an elastic edge lets the content go for an overstretch of `overStretching`.
 float RubberDelta(float overStretching, float viewSize) {
@@ -188,7 +172,8 @@ void ScrollRect::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                     float speed = velocity[axis];
-                    position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
+                    position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
+                                                      Mathf::kInfinity, deltaTime);
                     velocity[axis] = std::fabs(speed) < 1.0f ? 0.0f : speed;
                 } else if (inertia) {
                     velocity[axis] *= std::pow(decelerationRate, deltaTime);

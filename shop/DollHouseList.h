@@ -15,7 +15,7 @@ namespace Glimmora::Shops {
 struct ShopData {
     bool isLocked = false;
     int32_t itemCost = 0;
-    bool isPlaced = false;                        // the piece stands in the room
+    bool isPlaced = false;                             // the piece stands in the room
     Engine::Vector3 placedPosition{0.0f, 0.0f, 0.0f};  // its local position; kept when it is taken back
 
     friend bool operator==(const ShopData&, const ShopData&) = default;

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
+#include "engine/Random.h"
 #include "services/HapticManager.h"
 #include "shop/BonusShop.h"
 #include "shop/ChallengeShop.h"
@@ -51,8 +51,6 @@ void ShopManager::Awake() {
     }
     instance = this;
     Engine::DontDestroyOnLoad(GetGameObject());
-    uint64_t seed = Engine::Runtime::Current().Options().randomSeed;
-    random.seed(static_cast<std::mt19937::result_type>(seed != 0 ? seed : std::random_device{}()));
     if (const Shops::ShopCatalog* data = catalog.Get()) ApplyCatalog(*data);
     LoadAllLists();
     balance = Engine::PlayerPrefs::GetInt(kBalanceKey, 0);
@@ -159,7 +157,8 @@ void ShopManager::IdleGameDeduct(int32_t currentBalance, int32_t index, DataEnum
 }
 
 bool ShopManager::Purchase(int32_t cost) {
-    if (balance < cost) {
+    // A free item succeeds even on a balance an idle payment left below zero.
+    if (cost != 0 && balance < cost) {
         if (PersistentUI* overlay = PersistentUI::instance.Get()) overlay->NotEnoughCash();
         if (HapticManager* haptics = Haptics()) haptics->WarningHaptic();
         return false;
@@ -212,7 +211,7 @@ std::optional<ShopItem> ShopManager::GetRandomLockedItem() {
         total += locked / static_cast<double>(c.list->size());
     }
     if (!(total > 0.0)) return std::nullopt;
-    double pick = std::uniform_real_distribution<double>(0.0, total)(random);
+    double pick = static_cast<double>(Engine::Random::Value()) * total;
     std::optional<ShopItem> last;
     for (const Candidate& c : kinds) {
         double weight = 1.0 / static_cast<double>(c.list->size());

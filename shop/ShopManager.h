@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,12 +69,12 @@ public:
     Shops::ChallengeItems challengeItemList;  // stored as "ChallengeItemList"
     /// Raised after every change of the balance, handlers in subscription order.
     Engine::Event<> BalanceUpdate;
-    int32_t balance = 0;                  // stored as "Balance"
+    int32_t balance = 0;                   // stored as "Balance"
     int32_t freeCustomizationPrice = 100;  // worth of choosing an item already unlocked
     int32_t paidCustomizationPrice = 150;  // worth of an item bought with money
     int32_t rvCustomizationPrice = 300;    // worth of an item unlocked by a rewarded video
     std::vector<Shops::ChestItemData> chestPrices;  // prizes the daily reward view offers in order
-    IdleGameplay::IdleUnlockablePrice idleUnlock;  // stored as "IdleUnlockableList"
+    IdleGameplay::IdleUnlockablePrice idleUnlock;   // stored as "IdleUnlockableList"
     // New-item marks: memory only, cleared at every launch.
     bool newFace = false;
     std::vector<int32_t> newFaceItemsNotify;
@@ -228,7 +227,6 @@ private:
     Shops::ShopData& RoomItem(int32_t themeIndex, int32_t roomIndex, int32_t itemIndex);
 
     bool balanceUnsaved = false;  // a purchase spent money that "Balance" does not hold yet
-    std::mt19937 random;
 };
 
 }  // namespace Glimmora

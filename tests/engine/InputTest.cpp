@@ -1,3 +1,5 @@
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/InputDriver.h"
 #include "engine/GameObject.h"
@@ -33,6 +35,9 @@ public:
 class InputTest : public EngineTest {
 protected:
     InputDriver& Driver() { return runtime->Service<InputDriver>(); }
+    void RunFrames(int64_t last) {
+        while (runtime->frameCount < last) runtime->Step();
+    }
 };
 
 struct PointerFrame {
@@ -234,6 +239,36 @@ TEST_F(InputTest, GesturesQueueOneAfterAnother) {
         EXPECT_EQ(seen[i].held, expected[i].held);
     }
     EXPECT_FALSE(driver.HasPending());
+}
+
+/// Notes the pointer calls its object's collider gets.
+class MouseJournal : public Component {
+public:
+    std::vector<std::string> calls;
+    void OnMouseDown() override { calls.push_back("down"); }
+    void OnMouseDrag() override { calls.push_back("drag"); }
+    void OnMouseUp() override { calls.push_back("up"); }
+};
+
+TEST_F(InputTest, ThePrimaryPointerPressesCollidersThroughTheMainCamera) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<Camera>();
+    GameObject* doll = GameObject::Create("Doll");
+    doll->AddComponent<BoxCollider>();
+    auto* journal = doll->AddComponent<MouseJournal>();
+    Vector2 onDoll(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}));
+    Vector2 beside(camera->WorldToScreenPoint({3.0f, 0.0f, 0.0f}));
+
+    RunFrames(Driver().Drag(onDoll, beside, 2));
+    EXPECT_EQ(journal->calls, (std::vector<std::string>{"down", "drag", "drag", "up"}));
+    journal->calls.clear();
+    RunFrames(Driver().Click(beside));
+    EXPECT_TRUE(journal->calls.empty());
+    // A second finger is no mouse.
+    RunFrames(Driver().Click(onDoll, 1));
+    EXPECT_TRUE(journal->calls.empty());
 }
 
 }  // namespace

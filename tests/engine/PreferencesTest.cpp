@@ -427,7 +427,13 @@ TEST(PreferencesCrashTest, AWriteKilledAtAnyPointLeavesTheOldOrTheNewFile) {
     int lastVersion = 0;
     int kills = 0;
     int changes = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(7) && kills < 300) {
+    // A loaded machine writes slowly: go on past the usual budget until enough versions were seen.
+    auto enough = [&] {
+        auto elapsed = std::chrono::steady_clock::now() - start;
+        return (elapsed >= std::chrono::seconds(7) && changes > 5) || elapsed >= std::chrono::seconds(45) ||
+               kills >= 600;
+    };
+    while (!enough()) {
         int ready[2] = {-1, -1};
         ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();

@@ -3,6 +3,7 @@
 #include "engine/ImageConversion.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
+#include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -157,10 +158,13 @@ TEST_F(TextureTest, ReadPixelsCopiesFromTheActiveRenderTexture) {
     EXPECT_EQ(part->GetPixel(3, 3), Color::Black()) << "past the render texture's edge";
     EXPECT_EQ(part->GetPixel(0, 0), Color::Black());
 
+    // With none active, the screen is read: the cameras without a target draw it.
     RenderTexture::active = nullptr;
-    LogCapture log;
+    GameObject* screenEye = GameObject::Create("Screen Eye");
+    screenEye->AddComponent<Camera>()->backgroundColor = Color::Blue();
     part->ReadPixels({0, 0, 4, 4}, 0, 0);
-    EXPECT_TRUE(log.ContainsFragment("without an active render texture"));
+    EXPECT_EQ(part->GetPixel(2, 2), Color::Blue());
+    EXPECT_EQ(SoftwareRenderer::ScreenTexture()->Width(), Screen::Width());
 }
 
 TEST_F(TextureTest, TemporaryRenderTexturesAndBlitCopyAPicture) {

@@ -204,6 +204,24 @@ TEST_F(TweenSequenceTest, KillingASequenceStopsEveryTweenInIt) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TweenSequenceTest, SequenceKilledInTheFrameItWasMadeFreesItsTweensOnce) {
+    Sequence s = Tweens::CreateSequence();
+    s.Append(X(1.0f, 1.0f)).Append(Y(1.0f, 1.0f));
+    s.Kill();
+    Frames(1);
+    // The freed records are reused: each new tween must get a record of its own and play once per frame.
+    std::vector<float> values(4, 0.0f);
+    std::vector<Tween> tweens;
+    for (float& v : values)
+        tweens.push_back(Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear));
+    Seconds(0.5);
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_TRUE(tweens[i].IsActive()) << i;
+        EXPECT_NEAR(values[i], 0.5f, 1e-5f) << i;
+    }
+    EXPECT_EQ(value, Vector3(0, 0, 0));
+}
+
 TEST_F(TweenSequenceTest, CompletingASequenceRunsWhatIsLeftInOrder) {
     Sequence s = Tweens::CreateSequence();
     s.Append(X(1.0f, 1.0f)).AppendCallback(Note("a")).Append(Y(1.0f, 1.0f)).AppendCallback(Note("b"));

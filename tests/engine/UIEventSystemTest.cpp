@@ -1,3 +1,4 @@
+#include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -124,6 +126,56 @@ TEST_F(EventSystemTest, CanvasesDrawBySortingOrderThenCreation) {
     Click(kCentre);
     EXPECT_EQ(onFirst.clicks, 2);
     EXPECT_EQ(onPopup.clicks, 1);
+}
+
+TEST_F(EventSystemTest, CanvasesSeenThroughACameraAreClickedWhereTheyAppear) {
+    canvas->SetEnabled(false);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<Camera>();
+
+    // In front of the camera, filling its view: placed as an overlay would be.
+    GameObject* hud = GameObject::CreateWithTransform<RectTransform>("Hud");
+    auto* hudCanvas = hud->AddComponent<Canvas>();
+    hudCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+    hudCanvas->worldCamera = camera;
+    hudCanvas->planeDistance = 10.0f;
+    hudCanvas->Refresh();
+    EXPECT_NEAR(glm::length(hud->GetTransform()->Position()), 0.0f, 1e-3f);
+    ClickTarget& onHud = MakeButton("OnHud", hud, {-300.0f, 0.0f}, {200.0f, 100.0f});
+    Rect shown = onHud.image->GetRectTransform()->ScreenRect();
+    EXPECT_NEAR(shown.x, 140.0f, 0.05f);
+    EXPECT_NEAR(shown.width, 200.0f, 0.05f);
+    Click(kCentre + Vector2(-300.0f, 0.0f));
+    EXPECT_EQ(onHud.clicks, 1);
+
+    // A sign standing in the world, 4 by 2 units, seen through the main camera.
+    GameObject* sign = GameObject::CreateWithTransform<RectTransform>("Sign");
+    auto* signCanvas = sign->AddComponent<Canvas>();
+    signCanvas->renderMode = RenderMode::WorldSpace;
+    auto* signRect = static_cast<RectTransform*>(sign->GetTransform());
+    signRect->SetSizeDelta({4.0f, 2.0f});
+    signRect->SetPosition({3.0f, 0.0f, 0.0f});
+    ClickTarget& onSign = MakeButton("OnSign", sign, {0.0f, 0.0f}, {4.0f, 2.0f});
+    Vector2 signCentre = onSign.image->GetRectTransform()->ScreenCenter();
+    EXPECT_NEAR(signCentre.x, 540.0f + 3.0f * 1920.0f / (20.0f * std::tan(glm::radians(30.0f))), 0.05f);
+    EXPECT_NEAR(signCentre.y, 960.0f, 0.05f);
+    Click(signCentre);
+    EXPECT_EQ(onSign.clicks, 1);
+
+    // The overlay draws over what the camera shows, whatever the sorting order.
+    canvas->SetEnabled(true);
+    hudCanvas->sortingOrder = 100;
+    ClickTarget& onOverlay = MakeButton("OnOverlay", canvasObject, {-300.0f, 0.0f}, {200.0f, 100.0f});
+    Click(kCentre + Vector2(-300.0f, 0.0f));
+    EXPECT_EQ(onOverlay.clicks, 1);
+    EXPECT_EQ(onHud.clicks, 1);
+
+    // Nothing sees the sign without a camera.
+    eye->SetActive(false);
+    Click(signCentre);
+    EXPECT_EQ(onSign.clicks, 1);
 }
 
 TEST_F(EventSystemTest, PressAndReleaseMustBothBeOnTheButton) {

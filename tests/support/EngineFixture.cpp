@@ -19,9 +19,12 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path, ignored);
 }
 
-EngineTest::EngineTest() : clock(std::make_shared<Engine::ManualClock>()) {
+EngineTest::EngineTest() : clock(std::make_shared<Engine::ManualClock>()) { StartRuntime(dataDir.Path()); }
+
+void EngineTest::StartRuntime(const std::filesystem::path& dataFolder) {
+    runtime.reset();
     Engine::RuntimeOptions options;
-    options.dataDirectory = dataDir.Path();
+    options.dataDirectory = dataFolder;
     options.assetsDirectory = GLIMMORA_SOURCE_DIR "/assets";
     options.clock = clock;
     options.randomSeed = 12345;

@@ -26,6 +26,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    /// Replaces the runtime by a new one on `dataFolder` (the app started again), with the "Empty" scene loaded.
+    void StartRuntime(const std::filesystem::path& dataFolder);
     /// Builds a scene from `build` and makes it active now.
     void LoadScene(const std::string& sceneName, std::function<void()> build);
     void Frames(int count, double seconds = 1.0 / 60.0);
