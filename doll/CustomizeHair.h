@@ -1,0 +1,12 @@
+#pragma once
+// The customization step of one clothing category.
+#include "core/Step.h"
+
+namespace Glimmora {
+
+class CustomizeHair : public Step {
+public:
+    int currentHairIndex = 0;  // position of the chosen item; 0 is the category's first item
+};
+
+}  // namespace Glimmora

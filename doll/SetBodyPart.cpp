@@ -1,0 +1,10 @@
+#include "doll/SetBodyPart.h"
+
+namespace Glimmora {
+
+Engine::Routine SetBodyPart::SetBodyPartsAtStart() {
+    posed = true;
+    co_return;
+}
+
+}  // namespace Glimmora

@@ -1,0 +1,12 @@
+#include "shop/DailyBonusView.h"
+
+#include "engine/GameObject.h"
+
+namespace Glimmora {
+
+void DailyBonusView::Show() {
+    GetGameObject()->SetActive(true);
+    _dailyBonusViewState = true;
+}
+
+}  // namespace Glimmora

@@ -1,0 +1,20 @@
+#pragma once
+// The daily bonus pop-up of the main level scene: one prize per claim from a table of days. The two class-wide
+// flags live for the whole run: whether a claim is possible now, and whether the view is open.
+#include "engine/Component.h"
+
+namespace Glimmora {
+
+class DailyBonusView : public Engine::Component {
+public:
+    static inline bool _canOpen = false;              // a claim is possible now
+    static inline bool _dailyBonusViewState = false;  // the view is open through Show
+
+    static bool CanOpen() { return _canOpen; }
+    static bool DailyBonusViewState() { return _dailyBonusViewState; }
+
+    /// Opens the view.
+    void Show();
+};
+
+}  // namespace Glimmora
