@@ -22,6 +22,7 @@ void DataContainer::Awake() {
     }
     instance = this;
     Engine::DontDestroyOnLoad(GetGameObject());
+    if (const LevelDataCatalog* data = catalog.Get()) ApplyCatalog(*data);
     GameManager* manager = GameManager::instance.Get();
     if (!manager) {
         Engine::Log::Warning("DataContainer: no GameManager in the scene; no level template loaded");
@@ -43,6 +44,16 @@ void DataContainer::Awake() {
     }
     _levelData = level ? level : LoadTemplate(currentLevelIndex, false);
     LevelDataLoaded.Invoke();
+}
+
+void DataContainer::ApplyCatalog(const LevelDataCatalog& data) {
+    _itemSpriteData = data.itemSpriteData;
+    _fantasySpriteData = data.fantasySpriteData;
+    revengeSpritesData = data.revengeSpritesData;
+    moneyInChest = data.moneyInChest;
+    itemUnlocks = data.itemUnlocks;
+    poseProfiles = data.poseProfiles;
+    bodyPartsPoseProfiles = data.bodyPartsPoseProfiles;
 }
 
 void DataContainer::OnDestroy() {

@@ -5,6 +5,7 @@
 // "Main" brings one) removes its whole object at once, so the template chosen at the level's end stays in force.
 #include "core/DataEnums.h"
 #include "core/ItemList.h"
+#include "core/LevelDataCatalog.h"
 #include "core/LevelTemplate.h"
 #include "core/UnlockParams.h"
 #include "doll/BodyPartsPoseProfile.h"
@@ -46,6 +47,9 @@ public:
     std::vector<Engine::Ref<PoseProfile>> poseProfiles;                   // indexed by Poses
     std::vector<Engine::Ref<BodyPartsPoseProfile>> bodyPartsPoseProfiles;  // indexed by Poses
     Engine::Ref<LevelTemplate> _prevLevelData;  // the template of the level just finished
+    /// The authored data; when set, its records replace the item pictures, chest money, unlock table and pose
+    /// profiles above at creation.
+    Engine::Ref<LevelDataCatalog> catalog;
 
     int32_t CurrentLevelIndex() const { return currentLevelIndex; }
     LevelTemplate* PreviousLevelData() const { return _prevLevelData.Get(); }
@@ -77,6 +81,7 @@ public:
     static std::string TemplateName(int32_t levelNumber, bool fantasy);
 
 private:
+    void ApplyCatalog(const LevelDataCatalog& data);
     /// The level number of `levelIndex` with the game manager's `maxNumberOfLevels`.
     static int32_t LevelNumberOf(int32_t levelIndex);
     /// The template of the level number of `levelIndex`; null when it does not exist.

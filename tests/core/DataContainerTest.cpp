@@ -283,6 +283,29 @@ TEST_F(DataContainerTest, ASecondContainerRemovesItsObjectAndTheFirstKeepsItsTem
     EXPECT_EQ(CurrentTemplate(), "Level Data/Level 3");
 }
 
+TEST_F(DataContainerTest, TheCatalogFillsTheAuthoredFieldsAtCreation) {
+    WriteTemplates(1, 1);
+    auto& assets = runtime->Service<Engine::AssetDatabase>();
+    auto data = std::make_unique<LevelDataCatalog>();
+    data->itemSpriteData = assets.Add("Items/Normal", std::make_unique<ItemList>());
+    data->fantasySpriteData = assets.Add("Items/Fantasy", std::make_unique<ItemList>());
+    data->revengeSpritesData = assets.Add("Items/Revenge", std::make_unique<RevengeSpriteList>());
+    data->moneyInChest = {10, 20};
+    data->itemUnlocks.resize(3);
+    data->poseProfiles = {assets.Add("Poses/A", std::make_unique<PoseProfile>())};
+    data->bodyPartsPoseProfiles = {assets.Add("Poses/B", std::make_unique<BodyPartsPoseProfile>())};
+    LevelDataCatalog* catalog = assets.Add("Items/Catalog", std::move(data));
+    Launch(60, true, [&] { runtime->Find("DataContainer")->GetComponent<DataContainer>()->catalog = catalog; });
+    EXPECT_EQ(Data()._itemSpriteData.Get(), catalog->itemSpriteData.Get());
+    EXPECT_EQ(Data()._fantasySpriteData.Get(), catalog->fantasySpriteData.Get());
+    EXPECT_EQ(Data().revengeSpritesData.Get(), catalog->revengeSpritesData.Get());
+    EXPECT_EQ(Data().moneyInChest, (std::vector<int32_t>{10, 20}));
+    EXPECT_EQ(Data().itemUnlocks.size(), 3u);
+    ASSERT_EQ(Data().poseProfiles.size(), 1u);
+    EXPECT_EQ(Data().poseProfiles[0].Get(), catalog->poseProfiles[0].Get());
+    EXPECT_EQ(Data().bodyPartsPoseProfiles.size(), 1u);
+}
+
 TEST_F(DataContainerTest, AMissingNormalTemplateLeavesNoTemplateAndSaysWhich) {
     WriteTemplates(1, 2);
     PlayerPrefs::SetInt("Level", 4);
