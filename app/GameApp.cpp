@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "scenes/GameScenes.h"
+#include "services/native/NativeSdkSimulator.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -30,6 +31,11 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     if (options.fixedStep) runtimeOptions.clock = std::make_shared<Engine::ManualClock>();
     runtimeOptions.randomSeed = options.randomSeed;
     runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
+    // The desktop stands in for the phone's publisher SDK; the simulated player answers rewarded videos.
+    namespace Sdk = Harvane::QeltPlugins;
+    Sdk::SdkSimulatorSettings sdk;
+    sdk.adsMode = Sdk::ParseAdsMode(options.adsMode).value_or(Sdk::SdkAdsMode::Watch);
+    Sdk::NativeSdkSimulator::Install(*runtime, sdk);
     RegisterGameScenes(*runtime);
 }
 

@@ -4,6 +4,8 @@
 
 namespace Glimmora {
 
+void DailyBonusView::Init() { Show(); }
+
 void DailyBonusView::Show() {
     GetGameObject()->SetActive(true);
     _dailyBonusViewState = true;

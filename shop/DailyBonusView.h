@@ -13,6 +13,8 @@ public:
     static bool CanOpen() { return _canOpen; }
     static bool DailyBonusViewState() { return _dailyBonusViewState; }
 
+    /// Prepares and opens the view (the steps manager offers it once a day).
+    virtual void Init();
     /// Opens the view.
     void Show();
 };
