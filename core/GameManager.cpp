@@ -2,6 +2,8 @@
 
 #include "core/DataContainer.h"
 #include "core/LoadingScreen.h"
+#include "core/TurnOff.h"
+#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -284,12 +286,21 @@ void GameManager::ClearAllPreferences() {
 
 void GameManager::AddFullKeys() { PlayerPrefs::SetInt(kKeysKey, 3); }
 
-// Pending: the saved client and the client service (ClientManager), and the shared fader (TurnOff) with its
-// animation trigger "FadeIn", answer here once they are part of the build.
+// Pending: answered by the client service (ClientManager, Client) once its bodies are part of the build; until
+// then no level counts as optional and no client object is switched.
 bool GameManager::PrevClientIsFantasy() { return false; }
 void GameManager::SetClientManagerActive(bool) {}
-void GameManager::ShowFader() {}
-void GameManager::HideFader() {}
+
+void GameManager::ShowFader() {
+    TurnOff* fader = TurnOff::instance.Get();
+    if (!fader) return;
+    fader->GetGameObject()->SetActive(true);
+    if (Engine::Animator* animation = fader->anim.Get()) animation->SetTrigger("FadeIn");
+}
+
+void GameManager::HideFader() {
+    if (TurnOff* fader = TurnOff::instance.Get()) fader->GetGameObject()->SetActive(false);
+}
 
 void GameManager::OnLowMemory() {
     Engine::Log::Warning("Device Running on LOW MEMORY !!");

@@ -173,9 +173,11 @@ private:
     bool IsOptionalLevel() const;
     /// Runs StartLoadNewScene for `sceneName` on the loading screen.
     static void LoadScene(std::string_view sceneName);
-    // The neighbours' parts of the flow: the saved client, the client service's object, the shared fader.
+    /// The client saved when the level began is a fantasy (VIP) client.
     static bool PrevClientIsFantasy();
+    /// Shows or hides the client service's object, when there is one.
     static void SetClientManagerActive(bool active);
+    /// The shared fader's object on, with its "FadeIn" trigger; off again.
     static void ShowFader();
     static void HideFader();
 };

@@ -1,6 +1,10 @@
 #include "core/GameManager.h"
 
 #include "core/DataContainer.h"
+#include "core/TurnOff.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Assets.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -245,11 +249,26 @@ TEST_F(GameManagerTest, UnlockFlagsAndNotifications) {
 
 TEST_F(GameManagerTest, TheShopOverlayIsReusedUntilItIsClosed) {
     WriteTemplates(1, 2);
-    Launch();
+    auto controller = std::make_unique<Engine::AnimatorController>();
+    controller->parameters.push_back(
+        {"FadeIn", Engine::Animator::StringToHash("FadeIn"), Engine::AnimatorParameterType::Trigger});
+    Engine::AnimatorController* fade =
+        runtime->Service<Engine::AssetDatabase>().Add("Animations/Fade", std::move(controller));
+    Launch(60, true, [fade] {
+        Engine::GameObject* fader = Engine::GameObject::Create("Fader", Engine::GameObject::Create("Fader holder"));
+        fader->AddComponent<Engine::Animator>(fade);
+        fader->AddComponent<TurnOff>();
+    });
+    runtime->StepFor(1.5);
+    Engine::GameObject* fader = TurnOff::instance->GetGameObject();
+    ASSERT_FALSE(fader->ActiveSelf()) << "the fader switched itself off";
     Engine::GameObject* prefab = Engine::GameObject::CreatePrefab("Shop");
     Manager().shopPrefab = prefab;
     Manager().GoShop();
+    EXPECT_TRUE(fader->ActiveSelf()) << "the shop opens behind the fade";
+    EXPECT_TRUE(TurnOff::instance->anim->GetBool("FadeIn"));
     runtime->StepFor(0.5);
+    EXPECT_FALSE(fader->ActiveSelf()) << "and the fade goes once the overlay is there";
     Engine::GameObject* first = Manager().shopPrefabHierarchy.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->IsPrefab());
