@@ -25,6 +25,7 @@ using Engine::Routine;
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+constexpr int32_t kLastIdleTheme = static_cast<int32_t>(DataEnums::IdleThemeTypes::Wedding);
 
 }  // namespace
 
@@ -151,6 +152,12 @@ void GameManager::LoadScene(std::string_view sceneName) {
 
 void GameManager::GoToIdle() {
     currentIdleThemeSelected = PlayerPrefs::GetInt(kIdleThemeSelectedKey, 0);
+    if (currentIdleThemeSelected < 0 || currentIdleThemeSelected > kLastIdleTheme) {
+        // No scene has that name: the switch would leave the cover up for good.
+        Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is not an idle theme; going to the first one",
+                                         kIdleThemeSelectedKey, currentIdleThemeSelected));
+        currentIdleThemeSelected = 0;
+    }
     GoToIdle(currentIdleThemeSelected);
 }
 

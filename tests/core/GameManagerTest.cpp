@@ -199,6 +199,18 @@ TEST_F(GameManagerTest, GoToIdleStoresTheThemeAndGoesBackToItLater) {
     }
 }
 
+TEST_F(GameManagerTest, AStoredIdleThemeThatDoesNotExistGoesToTheFirstTheme) {
+    WriteTemplates(1, 3);
+    PlayerPrefs::SetInt("IdleThemeSelected", 9);
+    Launch();
+    Engine::LogCapture log;
+    Manager().GoToIdle();
+    FinishSwitch();
+    EXPECT_EQ(ActiveScene(), "Idle_DollHouse");
+    EXPECT_EQ(PlayerPrefs::GetInt("IdleThemeSelected", -9), 0);
+    EXPECT_TRUE(log.ContainsFragment("\"IdleThemeSelected\" = 9"));
+}
+
 TEST_F(GameManagerTest, AnIdleEntryAlreadyLoggedIsNotReportedAgain) {
     WriteTemplates(1, 3);
     Launch();
