@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
@@ -11,6 +13,7 @@
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Glimmora::Testing {
@@ -48,6 +51,18 @@ constexpr const char* kClientController = R"({
 ClientSceneTest::ClientSceneTest() {
     Engine::from_json(Engine::Json::parse(kClientController), *clientController);
     level->showClients = true;
+    ListenToSounds();
+}
+
+void ClientSceneTest::ListenToSounds() {
+    auto output = std::make_unique<StartedClips>();
+    device = output.get();
+    runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
+}
+
+bool ClientSceneTest::Started(std::string_view prefix) const {
+    return std::any_of(device->started.begin(), device->started.end(),
+                       [&](const std::string& clip) { return clip.starts_with(prefix); });
 }
 
 ClientSceneTest::~ClientSceneTest() = default;
@@ -147,6 +162,7 @@ Client* ClientSceneTest::ClientAt(int position) const {
 
 void ClientSceneTest::Restart() {
     FreshRuntime();
+    ListenToSounds();
     level = std::make_unique<LevelTemplate>();
     level->showClients = true;
     places.clear();

@@ -9,10 +9,12 @@
 #include "engine/Transform.h"
 #include "modes/RevengeSpriteList.h"
 #include "tests/services/SdkFixture.h"
+#include "tests/services/StartedClips.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Glimmora {
@@ -46,7 +48,9 @@ protected:
     /// Steps frames for `seconds` of game time.
     void Seconds(double seconds);
     /// A fresh runtime and a fresh template, for the next case of a table (the managers outlive scene loads).
-    virtual void Restart();
+    void Restart();
+    /// Some clip whose name starts with `prefix` was started on the audio device.
+    bool Started(std::string_view prefix) const;
 
     std::unique_ptr<LevelTemplate> level = std::make_unique<LevelTemplate>();
     std::unique_ptr<ItemList> items = std::make_unique<ItemList>();
@@ -61,8 +65,10 @@ protected:
     Engine::Transform* startPos = nullptr;
     Engine::Transform* outPos = nullptr;
     Engine::Transform* resultPos = nullptr;
+    StartedClips* device = nullptr;  // the audio device of the current runtime
 
 private:
+    void ListenToSounds();
     std::vector<std::unique_ptr<Engine::Sprite>> sprites;
 };
 

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "engine/Animator.h"
-#include "engine/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "modes/ClientManager.h"
@@ -11,7 +10,6 @@
 #include "services/AudioManager.h"
 #include "shop/DailyBonusView.h"
 #include "tests/modes/ClientSceneFixture.h"
-#include "tests/services/StartedClips.h"
 
 #include <gtest/gtest.h>
 
@@ -21,35 +19,16 @@
 
 using Glimmora::Client;
 using Glimmora::Testing::ClientSceneTest;
-using Glimmora::Testing::StartedClips;
 using OrderType = Glimmora::DataEnums::ClientOrderType;
 
 namespace {
 
 class ClientTest : public ClientSceneTest {
 protected:
-    void SetUp() override {
-        ListenToSounds();
-        Glimmora::DailyBonusView::_dailyBonusViewState = false;
-    }
-    void Restart() override {
-        ClientSceneTest::Restart();
-        ListenToSounds();
-    }
-    void ListenToSounds() {
-        auto output = std::make_unique<StartedClips>();
-        device = output.get();
-        runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
-    }
+    void SetUp() override { Glimmora::DailyBonusView::_dailyBonusViewState = false; }
     void TearDown() override { Glimmora::DailyBonusView::_dailyBonusViewState = false; }
 
     static Engine::Animator& Anim(Client& client) { return *client.anim.Get(); }
-    bool Started(std::string_view prefix) const {
-        return std::any_of(device->started.begin(), device->started.end(),
-                           [&](const std::string& clip) { return clip.starts_with(prefix); });
-    }
-
-    StartedClips* device = nullptr;
 };
 
 TEST_F(ClientTest, AClientListedTwiceTakesTheOrderOfHerFirstPosition) {

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "engine/Animator.h"
-#include "engine/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -11,7 +10,6 @@
 #include "services/AdManager.h"
 #include "services/AudioManager.h"
 #include "tests/modes/ClientSceneFixture.h"
-#include "tests/services/StartedClips.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +19,6 @@
 using Glimmora::Client;
 using Glimmora::MoveClient;
 using Glimmora::Testing::ClientSceneTest;
-using Glimmora::Testing::StartedClips;
 using LevelType = Glimmora::ClientManager::LevelType;
 using OrderType = Glimmora::DataEnums::ClientOrderType;
 using Entree = Glimmora::DataEnums::EntreeTypes;
@@ -32,22 +29,8 @@ constexpr const char* kSkipInterstitial = "ShowInterstitialAd -> location = Skip
 
 class MoveClientTest : public ClientSceneTest {
 protected:
-    void SetUp() override { ListenToSounds(); }
-    void Restart() override {
-        ClientSceneTest::Restart();
-        ListenToSounds();
-    }
-    void ListenToSounds() {
-        auto output = std::make_unique<StartedClips>();
-        device = output.get();
-        runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
-    }
     bool Shown(int position) const { return ClientAt(position)->GetGameObject()->ActiveSelf(); }
     float X(int position) const { return ClientAt(position)->GetTransform()->Position().x; }
-    bool Started(std::string_view prefix) const {
-        return std::any_of(device->started.begin(), device->started.end(),
-                           [&](const std::string& clip) { return clip.starts_with(prefix); });
-    }
 
     /// A finished level whose front client was saved for `savedFor`, then the next level's scene with the line.
     void ReturnWithSavedClient(LevelType savedFor, bool achieved, int nextClients, int nextPlaces) {
@@ -69,7 +52,6 @@ protected:
         CreateLine();
     }
 
-    StartedClips* device = nullptr;
     Engine::Ref<Engine::GameObject> saved;
 };
 
