@@ -3,6 +3,7 @@
 #include "core/DataContainer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MaterialAsset.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Transform.h"
 #include "modes/Client.h"
@@ -88,6 +89,18 @@ TEST_F(ClientManagerTest, SavingKeepsAHiddenCopyOfTheFrontClientWithHerOrder) {
     EXPECT_FALSE(clients->goalAchieved);
 }
 
+TEST_F(ClientManagerTest, SavingWithNobodyAtTheFrontKeepsTheGameGoing) {
+    level->showClients = false;  // a first level without a client line
+    BuildMain(0, 0, 0);
+    Engine::LogCapture log;
+    clients->goalAchieved = true;
+    clients->SaveClient(LevelType::Normal);
+    EXPECT_TRUE(log.Contains("SaveClient -> no client at the front of the queue"));
+    EXPECT_EQ(clients->prevClient.Get(), nullptr);
+    EXPECT_EQ(clients->prevLevelType, LevelType::Normal);
+    EXPECT_FALSE(clients->goalAchieved);
+}
+
 TEST_F(ClientManagerTest, TheFrontClientGivesHerOrderAndDollSkin) {
     level->clientSequence.clear();
     ClientOrder& order = AddOrder(1, OrderType::Outfit);
@@ -100,6 +113,10 @@ TEST_F(ClientManagerTest, TheFrontClientGivesHerOrderAndDollSkin) {
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->orderType, OrderType::Outfit);
     EXPECT_EQ(front->variations.dirtyDressIndex, 2);
+
+    Engine::MaterialAsset skin;
+    ClientAt(0)->dollSkinTone = &skin;
+    EXPECT_EQ(clients->GetClientDollSkin(), &skin);
 }
 
 TEST_F(ClientManagerTest, GoalChecksOfTheSavedClient) {
