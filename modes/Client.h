@@ -8,8 +8,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "modes/ClientOrder.h"
 
-#include <memory>
 #include <string_view>
 
 namespace Engine {
@@ -26,7 +26,6 @@ namespace Kestrova::Utility {
 class Tweener;
 }
 class NarrativeEmojisController;
-struct ClientOrder;
 
 class Client : public Engine::Component {
 public:
@@ -51,8 +50,7 @@ public:
     Engine::Ref<Engine::Sprite> clientGoal;     // the ordered item's picture, compared by identity
     Engine::Ref<Engine::Sprite> displaySprite;  // the picture shown as the order
     bool isFantasy = false;                     // a VIP client
-    /// The whole order record; empty until the client has read one. Read-only once read, so copies share it.
-    std::shared_ptr<const ClientOrder> clientOrder;
+    ClientOrder clientOrder;                    // the whole record; empty until she has read one
 
     // State.
     bool isMainClient = false;       // at the front: the one who can be chosen

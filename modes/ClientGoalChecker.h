@@ -1,6 +1,5 @@
 #pragma once
-// Whether the current selection of an ordered kind is the client's goal, on main, bonus, revenge and challenge
-// levels. A goal is an item picture, compared by identity: it counts at its first position in the kind's picture
+// Whether the current selection of an ordered kind is the client's goal, on main and revenge levels. A goal is an item picture, compared by identity: it counts at its first position in the kind's picture
 // list, and the goal is met exactly when the step that edits the kind has that position selected. Kinds a check
 // cannot compare raise an error.
 #include "core/DataEnums.h"
@@ -17,8 +16,6 @@ namespace Glimmora {
 
 class ItemList;
 class RevengeSpriteList;
-class BonusItemSpriteData;
-class ChallengeSpriteList;
 
 class ClientGoalChecker {
 public:
@@ -28,16 +25,10 @@ public:
     /// `Custom` is never met; `Bonus`, `Null` and unknown kinds raise "Invalid Client Order Type.".
     static bool IsSameAsGoal(DataEnums::ClientOrderType orderType, const Engine::Sprite* goalSprite,
                              const ItemList& itemList);
-    /// Bonus levels; `Undefined` raises an error.
-    static bool IsSameAsBonusGoal(BonusItemTypes orderType, const Engine::Sprite* goalSprite,
-                                  const BonusItemSpriteData& itemList);
     /// Revenge levels: the girl's or the boy's step and list by the level's story; kinds without a revenge step
     /// raise "Invalid Client Order Type.".
     static bool IsSameAsRevengeGoal(DataEnums::ClientOrderType orderType, const Engine::Sprite* goalSprite,
                                     const RevengeSpriteList& itemList);
-    /// Challenge levels; `Undefined` and the shoe kinds raise "Invalid ChallengeItemTypes.".
-    static bool IsSameAsChallengeGoal(ChallengeGameplay::ChallengeItemTypes orderType,
-                                      const Engine::Sprite* goalSprite, const ChallengeSpriteList& itemList);
 
     /// The shared rule: `goalSprite`'s first position in `list` equals `currentIndex`. An empty list, a missing
     /// goal or a goal not in the list is not met.
@@ -45,11 +36,21 @@ public:
 
     /// The list of `itemList` that holds the pictures of `orderType`; null for `Custom`.
     static const SpriteList* GoalList(DataEnums::ClientOrderType orderType, const ItemList& itemList);
+    /// The list of `itemList` for `orderType` in the story `revengeType`.
+    static const SpriteList& RevengeGoalList(DataEnums::ClientOrderType orderType,
+                                             RevengeGameplay::RevengeTypes revengeType,
+                                             const RevengeSpriteList& itemList);
     /// The revenge step kind that edits `orderType` for the story `revengeType`.
     static RevengeGameplay::RevengeItemTypes RevengeGoalKind(DataEnums::ClientOrderType orderType,
                                                              RevengeGameplay::RevengeTypes revengeType);
     /// Whether the story's target, whose look the player makes, is a boy.
     static bool IsMaleRevengeTarget(RevengeGameplay::RevengeTypes revengeType);
+
+private:
+    /// The selected position of the main-level step that edits `orderType`; -1 when the level has no such step.
+    static int CurrentSelectedIndex(DataEnums::ClientOrderType orderType);
+    /// The selected position of the revenge step of `kind`; -1 when the level has no such step.
+    static int CurrentRevengeSelectedIndex(RevengeGameplay::RevengeItemTypes kind);
 };
 
 }  // namespace Glimmora

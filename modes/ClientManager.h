@@ -5,6 +5,7 @@
 // the saved client's order. One instance lives for the whole run: the first becomes `instance`, a later copy
 // removes its own object.
 #include "core/DataEnums.h"
+#include "doll/BodyPartsOffset.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -45,6 +46,7 @@ public:
     Engine::Ref<Engine::Transform> clientHolder;    // persistent holder of the saved clients
     Engine::Ref<Engine::GameObject> clientPrefab;   // template of the client hierarchy; child 0 carries MoveClient
     Engine::Ref<Engine::UI::RawImage> dollResultImage;  // picture of the finished, boxed doll
+    BodyPartsOffset bodyPartsOffset;                // the broken pose handed to every client doll
     float spawnDollsDelayDuration = 1.0f;           // seconds before the clients get their dolls
 
     // Run-time state.
