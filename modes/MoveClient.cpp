@@ -2,6 +2,7 @@
 
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
+#include "core/Intro.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/LevelTemplate.h"
 #include "engine/GameObject.h"
@@ -136,6 +137,7 @@ Engine::Routine MoveClient::AssignPositionsOfClients(bool nextClient, bool hasPr
         SetStartPosForClients();
         for (int i = 0; i < places; ++i) {
             if (i == 0) {
+                if (Intro* intro = Engine::FindObjectOfType<Intro>(true)) intro->DisableLevelButtons();
                 ClientManager* manager = ClientManager::instance.Get();
                 if (manager) manager->waitForPrevClient = true;
                 Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;

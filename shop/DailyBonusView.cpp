@@ -1,5 +1,6 @@
 #include "shop/DailyBonusView.h"
 
+#include "core/Intro.h"
 #include "engine/GameObject.h"
 
 namespace Glimmora {
@@ -9,6 +10,12 @@ void DailyBonusView::Init() { Show(); }
 void DailyBonusView::Show() {
     GetGameObject()->SetActive(true);
     _dailyBonusViewState = true;
+}
+
+void DailyBonusView::Exit() {
+    GetGameObject()->SetActive(false);
+    _dailyBonusViewState = false;
+    if (Intro* intro = Engine::FindObjectOfType<Intro>(true)) intro->ToggleDailyBonusNotification(CanOpen());
 }
 
 }  // namespace Glimmora

@@ -17,6 +17,8 @@ public:
     virtual void Init();
     /// Opens the view.
     void Show();
+    /// Closes the view; the hub's daily-bonus badge then shows whether a claim is possible.
+    void Exit();
 };
 
 }  // namespace Glimmora
