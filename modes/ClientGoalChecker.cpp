@@ -3,6 +3,12 @@
 #include "core/DataContainer.h"
 #include "core/ItemList.h"
 #include "core/LevelTemplate.h"
+#include "core/StepLoader.h"
+#include "core/StepsManager.h"
+#include "doll/CustomizeHair.h"
+#include "doll/CustomizeJewelry.h"
+#include "doll/CustomizeShoe.h"
+#include "doll/CustomizeTop.h"
 #include "modes/RevengeSpriteList.h"
 
 #include <stdexcept>
@@ -103,9 +109,30 @@ bool ClientGoalChecker::IsSameAsRevengeGoal(OrderType orderType, const Engine::S
     return IsGoalSelected(list, goalSprite, CurrentRevengeSelectedIndex(RevengeGoalKind(orderType, story)));
 }
 
-// The selections are read from the steps that edit each kind. The customization and make-up steps, and the
-// revenge steps, report here as they join the game; a kind whose step the level lacks is never met.
-int ClientGoalChecker::CurrentSelectedIndex(OrderType) { return -1; }
+// The selections are read from the steps that edit each kind, through the level's step loader. The make-up,
+// dye, paint and false-lash steps, and the revenge steps, report here as they join the game; a kind whose step
+// the level lacks is never met.
+int ClientGoalChecker::CurrentSelectedIndex(OrderType orderType) {
+    const StepsManager* steps = StepsManager::instance.Get();
+    const StepLoader* loader = steps ? steps->stepLoader.Get() : nullptr;
+    if (!loader) return -1;
+    switch (orderType) {
+        case OrderType::Hair:
+            if (const CustomizeHair* step = loader->customizeHair.Get()) return step->currentHairIndex;
+            break;
+        case OrderType::Outfit:
+            if (const CustomizeTop* step = loader->customizeTop.Get()) return step->currentTopIndex;
+            break;
+        case OrderType::Shoes:
+            if (const CustomizeShoe* step = loader->customizeShoe.Get()) return step->currentShoeIndex;
+            break;
+        case OrderType::Jewelry:
+            if (const CustomizeJewelry* step = loader->customizeJewelry.Get()) return step->currentJewelryIndex;
+            break;
+        default: break;
+    }
+    return -1;
+}
 
 int ClientGoalChecker::CurrentRevengeSelectedIndex(RevengeItemTypes) { return -1; }
 

@@ -1,6 +1,10 @@
 #include "modes/ClientManager.h"
 
 #include "core/DataContainer.h"
+#include "core/Step.h"
+#include "core/StepLoader.h"
+#include "core/StepsManager.h"
+#include "doll/CustomizeHair.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MaterialAsset.h"
@@ -144,6 +148,47 @@ TEST_F(ClientManagerTest, GoalChecksOfTheSavedClient) {
     clients->goalAchieved = true;
     clients->CheckClientGoalState();
     EXPECT_FALSE(clients->GetClientGoalAchieved());
+}
+
+TEST_F(ClientManagerTest, TheGoalIsMetWhenTheHairStepSelectsItsFirstPosition) {
+    BuildLevel();
+    clients->SaveClient(LevelType::Normal);
+    Engine::Sprite* goal = Saved()->clientGoal.Get();
+    Engine::Sprite* other = MakeSprite();
+    items->hairList = {other, other, goal, goal};
+    fantasyItems->hairList = {goal, other, other};
+
+    Engine::GameObject* hairObject = Engine::GameObject::Create("CustomizeHair");
+    auto* hair = hairObject->AddComponent<Glimmora::CustomizeHair>();  // holds the selection only
+    Engine::GameObject* waiting = Engine::GameObject::Create("Waiting");
+    waiting->AddComponent<Glimmora::Step>();
+    Glimmora::StepsManager* steps = RunSteps({waiting});
+    auto* loader = Engine::GameObject::Create("Loader")->AddComponent<Glimmora::StepLoader>();
+    loader->customizeHair = hair;
+    steps->stepLoader = loader;
+
+    struct Case {
+        const char* name;
+        bool fantasyCustomize;
+        int selected;
+        bool met;
+    };
+    const Case cases[] = {
+        {"first position selected", false, 2, true},
+        {"the same picture listed later", false, 3, false},
+        {"another item", false, 1, false},
+        {"fantasy list: its own first position", true, 0, true},
+        {"fantasy list: the normal list's position does not count", true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->fantasyCustomize = c.fantasyCustomize;
+        hair->currentHairIndex = c.selected;
+        EXPECT_EQ(clients->CheckIfCurrentIsGoal(OrderType::Hair), c.met);
+        EXPECT_FALSE(clients->CheckIfCurrentIsGoal(OrderType::Shoes));  // not what she ordered
+        clients->CheckClientGoalState();
+        EXPECT_EQ(clients->GetClientGoalAchieved(), c.met);
+    }
 }
 
 TEST_F(ClientManagerTest, FantasyCustomizationLooksTheGoalUpInTheFantasyPictures) {

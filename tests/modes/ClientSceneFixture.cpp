@@ -2,6 +2,8 @@
 
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
+#include "core/Step.h"
+#include "core/StepsManager.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -106,7 +108,7 @@ void ClientSceneTest::BuildMain(int levelIndex, int characters, int placeCount, 
         line->allClients.emplace_back(character);
     }
 
-    LoadScene(sceneName, [&, this] {
+    LoadScene(sceneName, [=, this] {
         Engine::GameObject* managers = Engine::GameObject::Create("Managers");
         game = managers->AddComponent<GameManager>();
         game->currentLevelIndex = levelIndex;
@@ -158,6 +160,14 @@ Client* ClientSceneTest::ClientAt(int position) const {
     if (!line || position < 0 || position >= static_cast<int>(line->clientList.size())) return nullptr;
     Engine::GameObject* object = line->clientList[static_cast<size_t>(position)].Get();
     return object ? object->GetComponent<Client>() : nullptr;
+}
+
+StepsManager* ClientSceneTest::RunSteps(const std::vector<Engine::GameObject*>& stepObjects) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Steps");
+    for (Engine::GameObject* step : stepObjects) step->GetTransform()->SetParent(holder->GetTransform());
+    auto* steps = holder->AddComponent<StepsManager>();
+    Frames(3);  // its start sequence passes the step loading and begins step 0
+    return steps;
 }
 
 void ClientSceneTest::Restart() {

@@ -22,6 +22,7 @@ class Client;
 class ClientManager;
 class GameManager;
 class MoveClient;
+class StepsManager;
 }  // namespace Glimmora
 
 namespace Glimmora::Testing {
@@ -45,6 +46,8 @@ protected:
     MoveClient* Line() const;
     /// The client at `position` of the line.
     Client* ClientAt(int position) const;
+    /// A steps manager that runs `stepObjects` (moved under it, in this order) and has begun the first one.
+    StepsManager* RunSteps(const std::vector<Engine::GameObject*>& stepObjects);
     /// Steps frames for `seconds` of game time.
     void Seconds(double seconds);
     /// A fresh runtime and a fresh template, for the next case of a table (the managers outlive scene loads).
