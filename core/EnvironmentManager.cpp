@@ -34,7 +34,7 @@ Engine::GameObject* EnvironmentManager::Ensure(Engine::Ref<Engine::GameObject>& 
 void EnvironmentManager::ManualSwitchActivate(bool isFantasy) {
     switchEnvironment = isFantasy;
     if (!isFantasy) return;
-    defaultEnvironment = Ensure(fantasyEnvironment, fantasyEnvironmentPrefab);
+    if (Engine::GameObject* fantasy = Ensure(fantasyEnvironment, fantasyEnvironmentPrefab)) defaultEnvironment = fantasy;
     if (Engine::GameObject* normal = normalEnvironment.Get()) normal->SetActive(false);
     EnableDefaultEnvironment();
     Engine::RenderSettings::Current().fog = enableFogForFantasy;

@@ -77,6 +77,13 @@ TEST_F(EnvironmentManagerTest, FantasyStartReplacesTheNormalRoomOnceAndSetsTheFo
     EXPECT_EQ(manager->fantasyEnvironment.Get(), fantasy);  // reused, not made again
 }
 
+TEST_F(EnvironmentManagerTest, WithoutAFantasyTemplateTheRoomStaysTheDefault) {
+    manager->fantasyEnvironmentPrefab.Reset();
+    manager->ManualSwitchActivate(true);
+    EXPECT_EQ(manager->defaultEnvironment.Get(), normalRoom);
+    EXPECT_TRUE(normalRoom->ActiveSelf());
+}
+
 TEST_F(EnvironmentManagerTest, NormalStartKeepsTheRoom) {
     manager->ManualSwitchActivate(false);
     EXPECT_FALSE(manager->switchEnvironment);
