@@ -231,6 +231,29 @@ TEST_F(ClientTest, LaughingHidesTheSmokeAndDeletingTheDollKeepsTheHolder) {
     EXPECT_FALSE(client->isMainClient);
 }
 
+TEST_F(ClientTest, AnAuctionBidderTurnsTowardsTheBidInTheHorizontalPlane) {
+    AddOrder(0, OrderType::Hair);
+    BuildMain(2, 1, 1);
+    CreateLine();
+    Client* client = ClientAt(0);
+    client->isAuctionClient = true;  // the line no longer walks her
+    client->tweenScript->target.Reset();
+    const Engine::Vector3 from = client->GetTransform()->Position();
+    client->DoAuctionBidding(from + Engine::Vector3(3.0f, 5.0f, 0.0f), 0.5f);
+    const int compliment = client->anim->GetInteger("complimentIndex");
+    EXPECT_GE(compliment, 0);
+    EXPECT_LE(compliment, 2);
+    Seconds(0.6);
+    const Engine::Vector3 forward = client->GetTransform()->Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
+
+    // A bid from where she stands gives no direction: she keeps hers.
+    client->DoAuctionBidding(client->GetTransform()->Position(), 0.5f);
+    Seconds(0.6);
+    EXPECT_NEAR(client->GetTransform()->Forward().x, 1.0f, 1e-3f);
+}
+
 TEST_F(ClientTest, ANarrativeClientPlaysHerRoleAndStandsStill) {
     AddOrder(0, OrderType::Hair);
     BuildMain(2, 1, 1);

@@ -191,6 +191,32 @@ TEST_F(MoveClientTest, WithFewClientsTheLineAdvancesOnlyOnceTheSavedClientIsGone
     EXPECT_TRUE(ClientAt(0)->isMainClient);
 }
 
+TEST_F(MoveClientTest, SendingAClientAwayWhileTheSavedOneWalksOutRemovesOnlyTheSavedOne) {
+    ReturnWithSavedClient(LevelType::Normal, true, 2, 3);
+    MoveClient* line = Line();
+    Seconds(2.2);  // the saved client is walking out; the next one is at the front
+    ASSERT_EQ(line->currentClientIndex, 0);
+    const Engine::Ref<Engine::GameObject> front = line->currentClientObj;
+    line->NextClient();
+    Seconds(1.0);
+    EXPECT_EQ(saved.Get(), nullptr);
+    EXPECT_NE(front.Get(), nullptr);
+    Seconds(3.0);
+    EXPECT_NE(front.Get(), nullptr);
+    EXPECT_EQ(line->currentClientIndex, 1);
+}
+
+TEST_F(MoveClientTest, AClientSequenceNamingAMissingCharacterSkipsIt) {
+    AddOrder(0, OrderType::Hair);
+    AddOrder(7, OrderType::Shoes);
+    BuildMain(2, 2, 2);
+    Engine::LogCapture log;
+    MoveClient* line = CreateLine();
+    EXPECT_TRUE(log.ContainsFragment("names client 7"));
+    ASSERT_EQ(line->clientList.size(), 1u);
+    EXPECT_EQ(ClientAt(0)->orderType, OrderType::Hair);
+}
+
 TEST_F(MoveClientTest, EveryClientGetsADollAndTheFlagsFollowEachLevel) {
     AddOrder(0, OrderType::Hair);
     AddOrder(1, OrderType::Hair);
