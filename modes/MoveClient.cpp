@@ -172,23 +172,23 @@ Engine::Routine MoveClient::AssignPositionsOfClients(bool nextClient, bool hasPr
 
     if (clients == 0) co_return;
     if (currentClientIndex >= 0 && currentClientIndex < clients) {
-        Engine::GameObject* leaving = clientList[static_cast<size_t>(currentClientIndex)].Get();
-        Client* leavingClient = leaving ? leaving->GetComponent<Client>() : nullptr;
+        // Held by handle: the client may be gone when the waits are over.
+        const Engine::Ref<Engine::GameObject> leaving = clientList[static_cast<size_t>(currentClientIndex)];
         prevClientObj = leaving;
-        if (leavingClient) leavingClient->ClientRejected();
+        if (Client* client = ClientOf(leaving)) client->ClientRejected();
         co_await Engine::WaitSeconds(0.5f);
         rotate = true;
-        if (Tweener* tweener = TweenerOf(leaving)) tweener->rotation = false;
+        if (Tweener* tweener = TweenerOf(leaving.Get())) tweener->rotation = false;
         co_await Engine::WaitSeconds(0.5f);
         rotate = false;
         StartCoroutine(TempBoolController(false));
-        if (Tweener* tweener = TweenerOf(leaving)) {
+        if (Tweener* tweener = TweenerOf(leaving.Get())) {
             tweener->UpdateTarget(outPos.Get());
             tweener->rotation = true;
         }
-        if (leavingClient) {
-            leavingClient->isMainClient = false;
-            leavingClient->nextClient = true;
+        if (Client* client = ClientOf(leaving)) {
+            client->isMainClient = false;
+            client->nextClient = true;
         }
     }
     co_await Engine::WaitSeconds(kPlaceInterval);
