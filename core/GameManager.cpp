@@ -10,6 +10,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "modes/Client.h"
+#include "modes/ClientManager.h"
 #include "services/Brannic_Kestrova.h"
 #include "shop/ShopManager.h"
 
@@ -293,10 +295,16 @@ void GameManager::ClearAllPreferences() {
 
 void GameManager::AddFullKeys() { PlayerPrefs::SetInt(kKeysKey, 3); }
 
-// Pending: answered by the client service (ClientManager, Client) once its bodies are part of the build; until
-// then no level counts as optional and no client object is switched.
-bool GameManager::PrevClientIsFantasy() { return false; }
-void GameManager::SetClientManagerActive(bool) {}
+bool GameManager::PrevClientIsFantasy() {
+    ClientManager* clients = ClientManager::instance.Get();
+    Engine::GameObject* saved = clients ? clients->prevClient.Get() : nullptr;
+    const Client* client = saved ? saved->GetComponent<Client>() : nullptr;
+    return client && client->isFantasy;
+}
+
+void GameManager::SetClientManagerActive(bool active) {
+    if (ClientManager* clients = ClientManager::instance.Get()) clients->GetGameObject()->SetActive(active);
+}
 
 void GameManager::ShowFader() {
     TurnOff* fader = TurnOff::instance.Get();

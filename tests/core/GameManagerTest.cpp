@@ -9,11 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "modes/Client.h"
+#include "modes/ClientManager.h"
 #include "services/Brannic_Kestrova.h"
 #include "tests/core/LevelFlowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace Glimmora {
@@ -25,6 +28,15 @@ using CustomizeTypes = DataEnums::CustomizeTypes;
 class GameManagerTest : public Testing::LevelFlowTest {
 protected:
     Brannic_Kestrova& Analytics() { return *Brannic_Kestrova::instance.Get(); }
+
+    /// The client service with a saved client, as the intro leaves it when a level starts.
+    static void SaveClient(bool fantasyClient) {
+        auto* clients = Engine::GameObject::Create("ClientManager")->AddComponent<ClientManager>();
+        Engine::GameObject* saved = Engine::GameObject::Create("Saved client");
+        saved->SetActive(false);
+        saved->AddComponent<Client>()->isFantasy = fantasyClient;
+        clients->prevClient = saved;
+    }
 };
 
 TEST_F(GameManagerTest, ReadsTheStoredProgressAtCreation) {
@@ -107,6 +119,72 @@ TEST_F(GameManagerTest, PlainLevelAnalytics) {
     EXPECT_FALSE(Manager().IsTutorial());
     EXPECT_EQ(PlayerPrefs::GetInt("IsTutorial", -9), 0);
     EXPECT_EQ(CountEvents("optionalLevelStarted") + CountEvents("optionalLevelCompleted"), 0u);
+}
+
+TEST_F(GameManagerTest, AFantasyClientsPlainLevelIsReportedAsAnOptionalLevel) {
+    struct Case {
+        const char* name;
+        bool client;
+        bool fantasyClient;
+        const char* modeFlag;  // a mode the template sets, or none
+        bool optional;
+    };
+    const Case cases[] = {
+        {"fantasy client", true, true, nullptr, true},
+        {"ordinary client", true, false, nullptr, false},
+        {"no saved client", false, false, nullptr, false},
+        {"fantasy client on a bonus level", true, true, "bonusLevel", false},
+        {"fantasy client on a revenge level", true, true, "isRevengeLevel", false},
+        {"fantasy client on a challenge level", true, true, "isChallengeLevel", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRuntime();
+        WriteTemplates(1, 5);
+        if (c.modeFlag) {
+            std::ofstream(assetsDir.Path() / "Level Data" / "Level 3.json") << "{\"" << c.modeFlag << "\": true}";
+        }
+        PlayerPrefs::SetInt("Level", 2);
+        PlayerPrefs::SetInt("OptionalLevelsStarted", 4);
+        Launch(60, true, [&c] {
+            if (c.client) SaveClient(c.fantasyClient);
+        });
+        Manager().StartLevel();
+        Manager().MissionComplete();
+        Manager().LevelComplete();
+        EXPECT_FALSE(Manager().IsTutorial()) << "the tutorial ends with the first completion of any kind";
+        if (c.optional) {
+            const auto started = EventsNamed("analytics", "optionalLevelStarted");
+            ASSERT_EQ(started.size(), 1u);
+            EXPECT_EQ(started[0]["parameters"]["lastMissionID"], 3);
+            EXPECT_EQ(started[0]["parameters"]["optionalLevelID"], 5);
+            EXPECT_EQ(CountEvents("optionalLevelCompleted"), 1u);
+            EXPECT_EQ(CountEvents("missionStarted") + CountEvents("missionCompleted"), 0u);
+            EXPECT_EQ(CountEvents("levelUp"), 0u);
+            EXPECT_EQ(Manager().optionalLevelsStarted, 5);
+        } else {
+            EXPECT_EQ(CountEvents("missionStarted"), 1u);
+            EXPECT_EQ(CountEvents("missionCompleted"), 1u);
+            EXPECT_EQ(CountEvents("optionalLevelStarted") + CountEvents("optionalLevelCompleted"), 0u);
+            const auto levelUps = EventsNamed("analytics", "levelUp");
+            ASSERT_EQ(levelUps.size(), 1u);
+            EXPECT_EQ(levelUps[0]["parameters"]["level"], 4);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, TheClientServiceIsHiddenInTheIdleWorld) {
+    WriteTemplates(1, 3);
+    Launch(60, true, [] { SaveClient(false); });
+    Engine::GameObject* clients = ClientManager::instance->GetGameObject();
+    Manager().GoToIdle(1);
+    EXPECT_FALSE(clients->ActiveSelf());
+    FinishSwitch();
+    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    Manager().ExitIdle();
+    EXPECT_TRUE(clients->ActiveSelf());
+    FinishSwitch();
+    EXPECT_EQ(ActiveScene(), "Main");
 }
 
 TEST_F(GameManagerTest, QuitReportsOnlyAMissionThatIsStillRunning) {
