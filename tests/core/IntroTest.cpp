@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -151,17 +152,16 @@ protected:
             intro->revengeOrder = revengeOrder;
             intro->challengeOrder = Widget("ChallengeOrder");
             intro->fantasyHaloForClient = Widget("Halo");
-            intro->fixItButton = MakeButton("FixIt");
-            intro->fantasyFixItButton = MakeButton("FantasyFixIt");
-            intro->bonusButton = MakeButton("Bonus");
-            intro->revengeButton = MakeButton("Revenge");
-            intro->challengeButton = MakeButton("Challenge");
-            intro->idleButton = MakeButton("Idle");
-            intro->galleryButton = MakeButton("Gallery");
-            intro->unlocksButton = MakeButton("Unlocks");
-            intro->rewardsButton = MakeButton("Rewards");
-            intro->nextClientButton = MakeButton("NextClient");
-            intro->skipVIPButton = MakeButton("SkipVIP");
+            using ButtonField = Engine::Ref<Button> Intro::*;
+            const std::pair<ButtonField, const char*> buttons[] = {
+                {&Intro::fixItButton, "FixIt"},       {&Intro::fantasyFixItButton, "FantasyFixIt"},
+                {&Intro::bonusButton, "Bonus"},       {&Intro::revengeButton, "Revenge"},
+                {&Intro::challengeButton, "Challenge"}, {&Intro::idleButton, "Idle"},
+                {&Intro::galleryButton, "Gallery"},   {&Intro::unlocksButton, "Unlocks"},
+                {&Intro::rewardsButton, "Rewards"},   {&Intro::nextClientButton, "NextClient"},
+                {&Intro::skipVIPButton, "SkipVIP"},
+            };
+            for (const auto& [field, name] : buttons) intro->*field = MakeButton(name);
             intro->nextClientButton->GetGameObject()->SetActive(false);
             intro->skipVIPButton->GetGameObject()->SetActive(false);
 
@@ -558,38 +558,35 @@ TEST_F(IntroFlowTest, AFantasyStartWithAdvertisementsOffStartsAtOnce) {
     EXPECT_EQ(clients->prevLevelType, LevelType::Normal);
 }
 
-TEST_F(IntroFlowTest, AFantasyStartWithAdvertisementsWaitsForOneWatchedVideo) {
-    InstallSimulator();
-    MakeBridge();
-    LetAdsLoad();
-    EnterHub(2, std::nullopt, false);
-    Seconds(2.0);
-    Engine::LogCapture log;
-    Click(intro->fantasyFixItButton);
-    EXPECT_TRUE(Interactable(intro->fixItButton));  // nothing starts before the video's answer
-    EXPECT_EQ(clients->prevClient.Get(), nullptr);
-    EXPECT_TRUE(Shown(intro->crown));
-    EXPECT_FALSE(Shown(intro->bonusDButton));
-    Seconds(5.0);
-    EXPECT_FALSE(Interactable(intro->fixItButton));
-    EXPECT_NE(clients->prevClient.Get(), nullptr);
-    EXPECT_FALSE(Shown(intro->crown));
-    EXPECT_EQ(log.Count("ShowRewardingAd -> location = VIPClientStart - START"), 1);
-}
-
-TEST_F(IntroFlowTest, AFailedVideoLeavesTheHubWaiting) {
-    InstallSimulator(Harvane::QeltPlugins::SdkSimulatorSettings{Harvane::QeltPlugins::SdkAdsMode::Skip});
-    MakeBridge();
-    LetAdsLoad();
-    EnterHub(2, std::nullopt, false);
-    Seconds(2.0);
-    Engine::LogCapture log;
-    Click(intro->fantasyFixItButton);
-    Seconds(5.0);
-    EXPECT_TRUE(log.Contains("Reward video failed at Intro (Intro)"));
-    EXPECT_TRUE(Interactable(intro->fixItButton));
-    EXPECT_EQ(clients->prevClient.Get(), nullptr);
-    EXPECT_FALSE(Shown(intro->bonusDButton));
+TEST_F(IntroFlowTest, AFantasyStartWithAdvertisementsWaitsForOneVideosAnswer) {
+    using Harvane::QeltPlugins::SdkAdsMode;
+    struct Case {
+        const char* name;
+        SdkAdsMode mode;
+        bool starts;
+    };
+    for (const Case& c : {Case{"watched", SdkAdsMode::Watch, true}, Case{"closed early", SdkAdsMode::Skip, false}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        InstallSimulator(Harvane::QeltPlugins::SdkSimulatorSettings{c.mode});
+        MakeBridge();
+        LetAdsLoad();
+        EnterHub(2, std::nullopt, false);
+        Seconds(2.0);
+        Engine::LogCapture log;
+        Click(intro->fantasyFixItButton);
+        EXPECT_TRUE(Interactable(intro->fixItButton));  // nothing starts before the video's answer
+        EXPECT_EQ(clients->prevClient.Get(), nullptr);
+        EXPECT_TRUE(Shown(intro->crown));
+        EXPECT_FALSE(Shown(intro->bonusDButton));
+        Seconds(5.0);
+        EXPECT_EQ(Interactable(intro->fixItButton), !c.starts);
+        EXPECT_EQ(clients->prevClient.Get() != nullptr, c.starts);
+        EXPECT_EQ(Shown(intro->crown), !c.starts);
+        EXPECT_FALSE(Shown(intro->bonusDButton));
+        EXPECT_EQ(log.Count("ShowRewardingAd -> location = VIPClientStart - START"), 1);  // the start is no second video
+        EXPECT_EQ(log.Contains("Reward video failed at Intro (Intro)"), !c.starts);
+    }
 }
 
 TEST_F(IntroFlowTest, SpecialLevelsLoadTheirOwnScenes) {
