@@ -143,7 +143,10 @@ TEST_F(StepsManagerTest, AKeyedStepStoresItsKeyAndPlaysTheRewardBeforeTheNextSte
     keyed->HaveKay = true;
     keyed->index = 2;
 
+    int keyRowRefreshes = 0;
+    gameManager->keyUpdateAction.Add([&] { ++keyRowRefreshes; });
     Manager()->NextStep();
+    EXPECT_EQ(keyRowRefreshes, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("7_2", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("KEYS", 0), 1);
     EXPECT_EQ(CurrentName(), "FixHead");  // the key flies first
