@@ -1,5 +1,6 @@
 // glimmora: runs the game headless from the scene "Loading".
 #include "app/GameApp.h"
+#include "app/ScriptedPlayer.h"
 #include "engine/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::IsMember({"watch", "skip", "unavailable"}));
     cli.add_option("--seed", options.randomSeed, "Seed of the game's random numbers (0: from the clock)");
+    int levels = 3;
+    CLI::App* play = cli.add_subcommand(
+        "play", "The game's main job: the scripted player plays whole levels through the input layer, printing a "
+                "line per step and per level; progress stays in the data folder, so a second run continues");
+    play->add_option("--levels", levels, "How many levels to play")->capture_default_str()->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     Engine::LogLevel level = Engine::LogLevel::Info;
@@ -40,7 +46,28 @@ int main(int argc, char** argv) {
     options.maxFrames = frames;
     options.maxSeconds = seconds;
 
+    if (!play->parsed()) {
+        Glimmora::GameApp app(options);
+        app.Boot("Loading");
+        return app.Run();
+    }
+
+    // The scripted player needs no real clock: every frame is 1/60 s of game time.
+    options.fixedStep = true;
     Glimmora::GameApp app(options);
+    Glimmora::ScriptedPlayer player(app.Runtime(), levels, std::cout);
+    Glimmora::AddGamePlaybooks(player);
     app.Boot("Loading");
-    return app.Run();
+    app.Run([&] { return player.AfterFrame(); });
+    const Glimmora::PlayReport& report = player.Report();
+    if (report.stuck) {
+        std::cerr << "The scripted player got stuck: " << report.reason << std::endl;
+        return 1;
+    }
+    if (report.levelsCompleted < levels) {
+        std::cerr << "Stopped after " << report.levelsCompleted << " of " << levels << " levels" << std::endl;
+        return 1;
+    }
+    std::cout << "Played " << report.levelsCompleted << " levels" << std::endl;
+    return 0;
 }

@@ -24,6 +24,9 @@ namespace Glimmora {
 
 class DataContainer : public Engine::Component {
 public:
+    /// Wakes after the game manager (whose index it reads) and before the steps that read its template.
+    static constexpr int kExecutionOrder = -90;
+
     /// Where the templates live: this prefix, the level number, and kFantasySuffix for the fantasy variant.
     static constexpr std::string_view kLevelDataPrefix = "Level Data/Level ";
     static constexpr std::string_view kFantasySuffix = " Fantasy";

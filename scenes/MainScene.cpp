@@ -1,11 +1,546 @@
 #include "scenes/MainScene.h"
 
+#include "core/DataContainer.h"
+#include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
+#include "core/Intro.h"
+#include "core/LevelDataCatalog.h"
+#include "core/ParticleController.h"
+#include "core/PersistentUI.h"
+#include "core/Step.h"
+#include "core/StepLoader.h"
+#include "core/StepsManager.h"
+#include "core/TurnOff.h"
+#include "core/Utility.h"
+#include "doll/BodyTextureHandler.h"
+#include "doll/CustomizeHair.h"
+#include "doll/CustomizeJewelry.h"
+#include "doll/CustomizeShoe.h"
+#include "doll/CustomizeTop.h"
+#include "doll/DollVisualDataManager.h"
+#include "doll/QuickSetSkinTone.h"
+#include "doll/SetBodyPart.h"
+#include "doll/SetClothes.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Assets.h"
+#include "engine/MaterialAsset.h"
+#include "engine/TextureAsset.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Primitives.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIRawImage.h"
+#include "engine/UIText.h"
+#include "engine/VirtualCamera.h"
+#include "minigames/DollBox.h"
+#include "modes/AuctionStep.h"
+#include "modes/Client.h"
+#include "modes/ClientManager.h"
+#include "modes/MoveClient.h"
+#include "modes/NarrativeStep.h"
 #include "scenes/SceneKit.h"
+#include "services/AdManager.h"
+#include "services/HapticManager.h"
+#include "shop/DailyBonusView.h"
+#include "shop/DailyRewardView.h"
+#include "shop/GalleryManager.h"
+#include "shop/GetKey.h"
+#include "core/Kestrova/Utility/Tweener.h"
+
+#include <fmt/format.h>
 
 namespace Glimmora::Scenes {
 
-void BuildMainScene() { Object("GameManager")->AddComponent<GameManager>(); }
+using Engine::GameObject;
+using Engine::Ref;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+constexpr int kLevelCount = 60;
+constexpr int kClientCharacters = 6;
+
+Engine::AnimatorController* Controller(const char* name) {
+    return Engine::Resources::Load<Engine::AnimatorController>(std::string("Animations/") + name);
+}
+
+Engine::Animator* AddAnimator(GameObject* object, const char* controller) {
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetController(Controller(controller));
+    return animator;
+}
+
+// The templates kept outside the scene, made once per run and shared by every "Main" built after.
+struct Templates {
+    Ref<GameObject> clientLine;
+    Ref<GameObject> dollReference;
+    Ref<GameObject> shop;
+};
+
+Templates& SharedTemplates() {
+    static Templates templates;
+    return templates;
+}
+
+GameObject* MakeClientCharacter(const std::string& name, GameObject* parent, int index) {
+    GameObject* object = Object(name, parent);
+    object->GetTransform()->SetLocalPosition({-3.0f + static_cast<float>(index) * 1.0f, 0.0f, 4.0f});
+    object->AddComponent<Kestrova::Utility::Tweener>();
+    GameObject* body = Engine::Primitives::CreateObject(Engine::PrimitiveType::Capsule, "Body", object);
+    AddAnimator(body, "Client");
+    auto* client = object->AddComponent<Client>();
+    client->isMale = index % 3 == 2;
+    client->dollSkinTone =
+        Engine::Resources::Load<Engine::MaterialAsset>(fmt::format("Materials/Skin/Skin Tone {}", 1 + index % 6));
+    GameObject* dollHolder = Object("DollHolder", object);
+    dollHolder->GetTransform()->SetLocalPosition({0.3f, 1.0f, 0.3f});
+    Object("DollSlot", dollHolder);
+    GameObject* resultHolder = Object("ResultHolder", object);
+    resultHolder->GetTransform()->SetLocalPosition({-0.3f, 1.0f, 0.3f});
+    Object("ResultSlot", resultHolder);
+    client->dollHolder = dollHolder->GetTransform();
+    client->resultHolder = resultHolder->GetTransform();
+    return object;
+}
+
+// The queue of client characters: child 0 of the template carries the line.
+GameObject* MakeClientLineTemplate() {
+    GameObject* root = GameObject::CreatePrefab("Clients");
+    GameObject* line = Object("ClientLine", root);
+    auto* move = line->AddComponent<MoveClient>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject* place = Object(fmt::format("Place {}", i), line);
+        place->GetTransform()->SetLocalPosition({0.0f, 0.0f, 2.0f + static_cast<float>(i) * 1.2f});
+        move->posList.push_back(place->GetTransform());
+    }
+    GameObject* start = Object("StartPos", line);
+    start->GetTransform()->SetLocalPosition({-6.0f, 0.0f, 6.0f});
+    GameObject* out = Object("OutPos", line);
+    out->GetTransform()->SetLocalPosition({6.0f, 0.0f, 6.0f});
+    GameObject* result = Object("ResultPos", line);
+    result->GetTransform()->SetLocalPosition({1.5f, 0.0f, 2.0f});
+    move->startPos = start->GetTransform();
+    move->outPos = out->GetTransform();
+    move->resultPos = result->GetTransform();
+    for (int i = 0; i < kClientCharacters; ++i)
+        move->allClients.push_back(MakeClientCharacter(fmt::format("Client {}", i), line, i));
+    return root;
+}
+
+GameObject* MakeDollReferenceTemplate() {
+    GameObject* root = GameObject::CreatePrefab("DollReference");
+    Object("CharRef", root);
+    Object("BoxHolder", root);
+    return root;
+}
+
+GameObject* MakeShopTemplate() {
+    GameObject* root = GameObject::CreatePrefab("Shop");
+    Object("ShopScreen", root);
+    return root;
+}
+
+const Templates& EnsureTemplates() {
+    Templates& t = SharedTemplates();
+    if (!t.clientLine) t.clientLine = MakeClientLineTemplate();
+    if (!t.dollReference) t.dollReference = MakeDollReferenceTemplate();
+    if (!t.shop) t.shop = MakeShopTemplate();
+    return t;
+}
+
+// ---- the level's steps ---------------------------------------------------------------------------------
+
+// Every step has its object under the steps manager, its camera under the camera parent and its UI under the
+// step UI, created together so child i of each belongs to step i.
+struct StepBuilder {
+    GameObject* stepsRoot = nullptr;
+    GameObject* cameraRoot = nullptr;
+    GameObject* uiRoot = nullptr;
+    int count = 0;
+
+    template <class T>
+    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+        GameObject* object = Object(name, stepsRoot);
+        T* step = object->AddComponent<T>();
+        GameObject* camera = Object(name + " Camera", cameraRoot);
+        camera->AddComponent<Engine::VirtualCamera>();
+        camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
+        GameObject* ui = FullPanel(name + " UI", uiRoot);
+        if (uiOut) *uiOut = ui;
+        ++count;
+        return step;
+    }
+    GameObject* AddPlain(const std::string& name) { return Add<Step>(name)->GetGameObject(); }
+};
+
+using StepObjects = std::vector<Ref<GameObject>>;
+
+StepObjects Stage(StepBuilder& steps, std::vector<GameObject*>& optional, std::initializer_list<const char*> names) {
+    StepObjects list;
+    for (const char* name : names) {
+        GameObject* object = steps.AddPlain(name);
+        optional.push_back(object);
+        list.push_back(object);
+    }
+    return list;
+}
+
+// The handlers an editor binds to the hub's buttons.
+void BindIntroButtons(Intro& intro) {
+    Ref<Intro> ref(&intro);
+    auto bind = [&](Engine::UI::Button* button, std::function<void(Intro&)> action) {
+        button->onClick.Add(&intro, [ref, action = std::move(action)] {
+            if (Intro* target = ref.Get()) action(*target);
+        });
+    };
+    bind(intro.fixItButton.Get(), [](Intro& i) { i.StartLevelButton(false); });
+    bind(intro.fantasyFixItButton.Get(), [](Intro& i) { i.StartLevelButton(true); });
+    bind(intro.bonusButton.Get(), [](Intro& i) { i.StartLevelButton(false); });
+    bind(intro.revengeButton.Get(), [](Intro& i) { i.StartLevelButton(false); });
+    bind(intro.challengeButton.Get(), [](Intro& i) { i.StartLevelButton(false); });
+    bind(intro.idleButton.Get(), [](Intro& i) { i.GoToIdleButton(); });
+    bind(intro.galleryButton.Get(), [](Intro& i) { i.OpenGallery(); });
+    bind(intro.nextClientButton.Get(), [](Intro& i) { i.NextClientButton(); });
+    bind(intro.unlocksButton.Get(), [](Intro& i) { i.ChangeNotifyButton(); });
+    if (auto* shop = intro.shopButton->GetComponent<Engine::UI::Button>()) {
+        shop->onClick.Add(&intro, [] {
+            if (GameManager* game = GameManager::instance.Get()) game->GoShop();
+        });
+    }
+}
+
+Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
+    GameObject* ui = nullptr;
+    auto* intro = steps.Add<Intro>("Intro", &ui);
+    intro->levelCountText = Text("LevelCount", ui, {0.0f, 850.0f}, "Day 1");
+    intro->notificationObj = Image("Notification", ui, {420.0f, 850.0f}, {60.0f, 60.0f}, Engine::Color::Red())
+                                 ->GetGameObject();
+    intro->crown = Image("Crown", ui, {0.0f, 720.0f}, {160.0f, 100.0f})->GetGameObject();
+    intro->fantasySparkle = InactiveObject("FantasySparkle", ui);
+    intro->characterObj = character;
+    GameObject* clientCamera = Object("ClientCam", ui);
+    intro->clientCam = clientCamera->AddComponent<Engine::VirtualCamera>();
+    clientCamera->GetTransform()->SetPosition({0.0f, 1.6f, -1.0f});
+
+    GameObject* bubblePanel = Panel("OutfitBubblePanel", ui, {250.0f, 300.0f}, {400.0f, 400.0f});
+    GameObject* bubble = Panel("Bubble", bubblePanel, {0.0f, 0.0f}, {380.0f, 380.0f});
+    intro->inBubbleIdleOutfitUnlockedImage = Panel("BubblePicture", bubble, {0.0f, 0.0f}, {300.0f, 300.0f})
+                                                 ->AddComponent<Engine::UI::RawImage>();
+    bubblePanel->SetActive(false);
+    intro->idleOutfitUnlockedImage =
+        Panel("OutfitPicture", ui, {-300.0f, 300.0f}, {300.0f, 300.0f})->AddComponent<Engine::UI::RawImage>();
+
+    auto button = [&](const char* name, Vector2 position, const char* label) {
+        return Button(name, ui, position, label);
+    };
+    intro->fixItButton = button("FixItButton", {0.0f, -700.0f}, "Fix it!");
+    intro->fantasyFixItButton = button("FantasyFixItButton", {0.0f, -700.0f}, "VIP Fix it!");
+    intro->fantasyFixItButton->GetGameObject()->SetActive(false);
+    intro->fantasyButtonSparkle = InactiveObject("FantasyButtonSparkle", ui);
+    intro->fantasyThemeText = Text("FantasyTheme", Panel("FantasyThemePanel", ui, {0.0f, -560.0f}, {500.0f, 80.0f}),
+                                   {0.0f, 0.0f}, "Fantasy");
+    intro->fantasyThemeText->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(false);
+    intro->bonusButton = button("BonusButton", {0.0f, -700.0f}, "Bonus");
+    intro->revengeButton = button("RevengeButton", {0.0f, -700.0f}, "Revenge");
+    intro->challengeButton = button("ChallengeButton", {0.0f, -700.0f}, "Challenge");
+    intro->idleButton = button("IdleButton", {-380.0f, -880.0f}, "Doll House");
+    intro->galleryButton = button("GalleryButton", {380.0f, -880.0f}, "Gallery");
+    intro->unlocksButton = button("UnlocksButton", {-380.0f, 700.0f}, "Unlocks");
+    intro->rewardsButton = button("RewardsButton", {380.0f, 700.0f}, "Rewards");
+    intro->nextClientButton = button("NextClientButton", {380.0f, -520.0f}, "Next");
+    intro->nextClientButton->GetGameObject()->SetActive(false);
+    intro->skipVIPButton = button("SkipVIPButton", {-380.0f, -520.0f}, "Skip");
+    intro->skipVIPButton->GetGameObject()->SetActive(false);
+    for (auto* special : {intro->bonusButton.Get(), intro->revengeButton.Get(), intro->challengeButton.Get()})
+        special->GetGameObject()->SetActive(false);
+    intro->dollHouseNotification = Image("DollHouseNotification", ui, {-250.0f, -820.0f}, {50.0f, 50.0f},
+                                         Engine::Color::Red())
+                                       ->GetGameObject();
+    intro->dailyRewardsNotification =
+        Image("DailyRewardsNotification", ui, {500.0f, 760.0f}, {50.0f, 50.0f}, Engine::Color::Red())->GetGameObject();
+    intro->bonusDButton = button("BonusDButton", {-380.0f, 520.0f}, "Bonus")->GetGameObject();
+    intro->shopButton = button("ShopButton", {380.0f, 520.0f}, "Shop")->GetGameObject();
+
+    GameObject* orderParent = Panel("OrderParent", ui, {300.0f, 450.0f}, {260.0f, 260.0f});
+    intro->orderParent = orderParent;
+    GameObject* goal = Panel("ClientGoal", orderParent, {0.0f, 0.0f}, {220.0f, 220.0f});
+    goal->AddComponent<Engine::UI::Image>();
+    intro->clientGoal = goal;
+    orderParent->SetActive(false);
+    intro->customOrder = InactiveObject("CustomOrder", ui);
+    intro->bonusOrder = InactiveObject("BonusOrder", ui);
+    GameObject* revengeOrder = Object("RevengeOrder", ui);
+    for (int i = 0; i < 5; ++i) Object(fmt::format("Revenge Story {}", i), revengeOrder);
+    revengeOrder->SetActive(false);
+    intro->revengeOrder = revengeOrder;
+    intro->challengeOrder = InactiveObject("ChallengeOrder", ui);
+    intro->fantasyHaloForClient = InactiveObject("FantasyHalo", ui);
+    BindIntroButtons(*intro);
+    return intro;
+}
+
+void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, GameObject* character) {
+    std::vector<GameObject*> optional;
+    Intro* intro = BuildIntro(steps, character);
+    loader.introStep = intro;
+    // The start button of each special level kind is shown by the loader on such a level.
+    loader.bonusLevelObject = {intro->bonusButton->GetGameObject()};
+    loader.revengeLevelObject = {intro->revengeButton->GetGameObject()};
+    loader.challengeLevelObject = {intro->challengeButton->GetGameObject()};
+
+    loader.messyHairEntreeSteps = Stage(steps, optional, {"CutHair"});
+    loader.messyFaceEntreeSteps = Stage(steps, optional, {"SoapFace", "WipeFace"});
+    loader.dirtyBodyEntreeSteps = Stage(steps, optional, {"SoapBody", "RinseBody"});
+    loader.dirtyDressEntreeSteps = Stage(steps, optional, {"CutDress"});
+    loader.fixHeadEntreeSteps = Stage(steps, optional, {"FixHead"});
+    loader.fixRightArmEntreeSteps = Stage(steps, optional, {"FixRightArm"});
+    loader.fixLeftArmEntreeSteps = Stage(steps, optional, {"FixLeftArm"});
+    loader.fixRightLegEntreeSteps = Stage(steps, optional, {"FixRightLeg"});
+    loader.fixLeftLegEntreeSteps = Stage(steps, optional, {"FixLeftLeg"});
+    loader.fixRightUpperArmEntreeSteps = Stage(steps, optional, {"FixRightUpperArm"});
+    loader.fixRightForeArmEntreeSteps = Stage(steps, optional, {"FixRightForeArm"});
+    loader.fixLeftUpperArmEntreeSteps = Stage(steps, optional, {"FixLeftUpperArm"});
+    loader.fixLeftForeArmEntreeSteps = Stage(steps, optional, {"FixLeftForeArm"});
+    loader.fixRightUpperLegEntreeSteps = Stage(steps, optional, {"FixRightUpperLeg"});
+    loader.fixRightLowerLegEntreeSteps = Stage(steps, optional, {"FixRightLowerLeg"});
+    loader.fixLeftUpperLegEntreeSteps = Stage(steps, optional, {"FixLeftUpperLeg"});
+    loader.fixLeftLowerLegEntreeSteps = Stage(steps, optional, {"FixLeftLowerLeg"});
+    loader.bodyPaintEntreeSteps = Stage(steps, optional, {"BodyPaint"});
+    loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
+    loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
+    loader.hairDyeEntreeSteps = Stage(steps, optional, {"HairDye"});
+    auto single = [&](const char* name) {
+        GameObject* object = steps.AddPlain(name);
+        optional.push_back(object);
+        return Ref<GameObject>(object);
+    };
+    loader.makeUpSteps.eyeShadowOnlyEntreeStep = single("EyeShadow");
+    loader.makeUpSteps.eyeLashOnlyEntreeStep = single("EyeLash");
+    loader.makeUpSteps.eyeBrowOnlyEntreeStep = single("EyeBrow");
+    loader.makeUpSteps.eyeBallOnlyEntreeStep = single("EyeBall");
+    loader.makeUpSteps.lipPaintOnlyEntreeStep = single("LipPaint");
+    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = single("FakeEyelash");
+    loader.makeUpSteps.finishMakeUpEntreeStep = single("FinishMakeUp");
+
+    // Names the step indicators compare.
+    loader.customizeHair = steps.Add<CustomizeHair>("CustomizeHair");
+    loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
+    loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
+    loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
+    for (Step* step : {static_cast<Step*>(loader.customizeHair.Get()), static_cast<Step*>(loader.customizeTop.Get()),
+                       static_cast<Step*>(loader.customizeShoe.Get()), static_cast<Step*>(loader.customizeJewelry.Get())})
+        optional.push_back(step->GetGameObject());
+
+    loader.mainSelectionStep = steps.Add<Step>("MainSelection");
+    manager.stepMainSelection = loader.mainSelectionStep;
+    loader.newPosingStep = steps.Add<Step>("Posing");
+    loader.dollBoxStep = steps.Add<DollBox>("DollBox");
+    loader.outroStep = steps.Add<Step>("Outro");
+    loader.auctionStep = steps.Add<AuctionStep>("Auction");
+    loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
+    for (Step* step : {loader.newPosingStep.Get(), static_cast<Step*>(loader.dollBoxStep.Get()), loader.outroStep.Get(),
+                       static_cast<Step*>(loader.auctionStep.Get()), static_cast<Step*>(loader.narrativeStep.Get())})
+        optional.push_back(step->GetGameObject());
+
+    for (GameObject* object : optional) loader.allStepsToTurnOff.push_back(object);
+}
+
+// The dirty, messy and combable variants the template and the client orders pick by index.
+void BuildDollVariants(StepLoader& loader, GameObject* doll) {
+    auto models = [&](const char* kind, int count) {
+        StepObjects list;
+        for (int i = 0; i < count; ++i) list.push_back(InactiveObject(fmt::format("{} {}", kind, i), doll));
+        return list;
+    };
+    loader.messyHairModels = models("Messy Hair", 3);
+    loader.dirtyDressModels = models("Dirty Dress", 3);
+    loader.combHairModels = models("Comb Hair", 2);
+    loader.hairDyeModels = models("Dye Hair", 3);
+    for (int i = 1; i <= 2; ++i) {
+        loader.messyFaceTextures.push_back(
+            Engine::Resources::Load<Engine::TextureAsset>(fmt::format("Textures/Face/Messy Face {}", i)));
+        loader.dirtyBodyModels.push_back(
+            Engine::Resources::Load<Engine::TextureAsset>(fmt::format("Textures/Body/Dirty Body {}", i)));
+    }
+    loader.cleanBodyTexture = Engine::Resources::Load<Engine::TextureAsset>("Textures/Body/Skin Base");
+}
+
+// ---- level objects -------------------------------------------------------------------------------------
+
+GameObject* BuildDoll(GameObject* stage) {
+    GameObject* character = Object("Character", stage);
+    GameObject* doll = Object("Doll", character);
+    Engine::Primitives::CreateObject(Engine::PrimitiveType::Capsule, "Body", doll)
+        ->GetTransform()
+        ->SetLocalScale({0.35f, 0.6f, 0.25f});
+    GameObject* head = Engine::Primitives::CreateObject(Engine::PrimitiveType::Sphere, "Head", doll);
+    head->GetTransform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
+    head->GetTransform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+    return character;
+}
+
+void BuildCameraAndLight(StepsManager& manager) {
+    GameObject* cameraObject = Object("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Engine::Camera>();
+    cameraObject->AddComponent<Engine::CameraBrain>()->defaultBlend = 0.5f;
+    cameraObject->GetTransform()->SetPosition({0.0f, 1.2f, -3.0f});
+    GameObject* light = Object("Directional Light");
+    light->GetTransform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    manager.worldDirectionalLight = light->AddComponent<Engine::Light>();
+}
+
+void BuildFader() {
+    GameObject* canvas = Canvas("FaderCanvas", 500);
+    GameObject* fader = FullPanel("TurnOff", canvas);
+    fader->AddComponent<Engine::UI::Image>()->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    AddAnimator(fader, "Fader");
+    auto* turnOff = fader->AddComponent<TurnOff>();
+    GameObject* white = FullPanel("StartWhite", fader);
+    white->AddComponent<Engine::UI::Image>();
+    turnOff->startWhite = white;
+}
+
+void BuildEffects(GameObject* character) {
+    GameObject* effects = Object("ParticleController");
+    auto* particles = effects->AddComponent<ParticleController>();
+    GameObject* effectsCamera = Object("EmojiCamera", effects);
+    effectsCamera->AddComponent<Engine::Camera>()->cullingMask = 0;
+    particles->emojiCamera = effectsCamera;
+    auto system = [&](const char* name) { return Object(name, effects)->AddComponent<Engine::ParticleSystem>(); };
+    particles->sparkleSFX = system("Sparkle");
+    particles->heartEyesFX = system("HeartEyes");
+    particles->heartFX = system("Hearts");
+    particles->screenConfetti = system("ScreenConfetti");
+    particles->posingParticle = system("PosingBurst");
+    Engine::Transform* doll = character->GetTransform()->GetChild(0);
+    auto anchor = [&](const char* name, float height) {
+        GameObject* point = Object(name, doll->GetGameObject());
+        point->GetTransform()->SetLocalPosition({0.0f, height, 0.0f});
+        return Ref<Engine::Transform>(point->GetTransform());
+    };
+    particles->facePosition = anchor("FacePoint", 0.85f);
+    particles->hairPosition = anchor("HairPoint", 1.0f);
+    particles->topPosition = anchor("TopPoint", 0.4f);
+    particles->bottomPosition = anchor("BottomPoint", 0.0f);
+    particles->torsoPosition = anchor("TorsoPoint", 0.3f);
+    particles->shoePosition = anchor("ShoePoint", -0.55f);
+    particles->accessoryPosition = anchor("AccessoryPoint", 0.6f);
+}
+
+void BuildPersistentUI(GameObject* canvas) {
+    GameObject* overlay = FullPanel("PersistentUI", canvas);
+    auto* persistent = overlay->AddComponent<PersistentUI>();
+    persistent->pointerTutorial = InactiveObject("PointerTutorial", overlay);
+    GameObject* holder = Object("NotEnoughCashHolder", overlay);
+    GameObject* prompt = Panel("NotEnoughCash", holder, {0.0f, 0.0f}, {700.0f, 240.0f});
+    Text("Message", prompt, {0.0f, 0.0f}, "Not enough cash!");
+    auto* promptAnimation = AddAnimator(prompt, "NotEnoughCash");
+    promptAnimation->SetEnabled(false);
+    persistent->notEnoughCash = promptAnimation;
+    persistent->notEnoughCashOBJ = holder;
+    persistent->stepIndicator = Panel("StepIndicator", overlay, {0.0f, 880.0f}, {900.0f, 60.0f});
+    persistent->keyList = Panel("KeyList", overlay, {-420.0f, 800.0f}, {200.0f, 60.0f});
+    persistent->balanceUI = Panel("Balance", overlay, {420.0f, 800.0f}, {200.0f, 60.0f});
+}
+
+void BuildClients() {
+    const Templates& templates = EnsureTemplates();
+    GameObject* object = Object("ClientManager");
+    auto* clients = object->AddComponent<ClientManager>();
+    clients->clientPrefab = templates.clientLine;
+    clients->dollReference = templates.dollReference;
+    clients->charRef = templates.dollReference->GetTransform()->Find("CharRef")->GetGameObject();
+    clients->boxHolder = templates.dollReference->GetTransform()->Find("BoxHolder");
+    clients->clientHolder = Object("ClientHolder", object)->GetTransform();
+}
+
+void BuildServices(GameObject* canvas) {
+    Object("EventSystem")->AddComponent<Engine::EventSystem>();
+    Object("Utility")->AddComponent<Utility>();
+    Object("AdManager")->AddComponent<AdManager>();
+    Object("HapticManager")->AddComponent<HapticManager>();
+    Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
+    GameObject* gallery = Object("GalleryManager");
+    auto* galleryManager = gallery->AddComponent<GalleryManager>();
+    galleryManager->galleryObj = InactiveObject("Gallery", canvas);
+    Object("GetKey", canvas)->AddComponent<GetKey>();
+}
+
+// The daily bonus dialog and the chest room: full-screen views that close with their exit button.
+DailyBonusView* BuildDailyBonusView(GameObject* canvas) {
+    GameObject* view = FullPanel("DailyBonusView", canvas);
+    view->AddComponent<Engine::UI::Image>()->color = Engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+    auto* bonus = view->AddComponent<DailyBonusView>();
+    Text("Title", view, {0.0f, 500.0f}, "Daily Bonus");
+    Button("ExitButton", view, {0.0f, -700.0f}, "Close")->onClick.Add(bonus, &DailyBonusView::Exit);
+    view->SetActive(false);
+    return bonus;
+}
+
+DailyRewardView* BuildDailyRewardView(GameObject* canvas) {
+    GameObject* view = FullPanel("DailyRewardView", canvas);
+    view->AddComponent<Engine::UI::Image>()->color = Engine::Color(0.1f, 0.0f, 0.1f, 0.8f);
+    auto* reward = view->AddComponent<DailyRewardView>();
+    Text("Title", view, {0.0f, 700.0f}, "Chest Room");
+    Button("ExitButton", view, {0.0f, -800.0f}, "NO, THANKS")->onClick.Add(reward, &DailyRewardView::ClickExit);
+    view->SetActive(false);
+    return reward;
+}
+
+}  // namespace
+
+void BuildMainScene() {
+    // Creation-time order: the game manager first (it runs early), then the level data it reads.
+    auto* game = Object("GameManager")->AddComponent<GameManager>();
+    game->maxNumberOfLevels = kLevelCount;
+    game->flashGalleryAtRecap = true;
+    game->dollRoomLevelUnlocks = {4, 9, 14, 19, 24};
+    game->shopPrefab = EnsureTemplates().shop;
+    game->endLevelCamera = InactiveObject("EndLevelCamera");
+    auto* data = Object("DataContainer")->AddComponent<DataContainer>();
+    data->catalog = Engine::Resources::Load<LevelDataCatalog>("Items/LevelDataCatalog");
+
+    GameObject* canvas = Canvas("Canvas");
+    BuildServices(canvas);
+    BuildFader();
+    BuildClients();
+
+    GameObject* stage = Object("Stage");
+    GameObject* character = BuildDoll(stage);
+    BuildEffects(character);
+
+    GameObject* stepsObject = Object("StepsManager");
+    auto* manager = stepsObject->AddComponent<StepsManager>();
+    auto* loader = stepsObject->AddComponent<StepLoader>();
+    stepsObject->AddComponent<SetClothes>();
+    stepsObject->AddComponent<SetBodyPart>();
+    stepsObject->AddComponent<BodyTextureHandler>();
+    loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->AddComponent<QuickSetSkinTone>();
+    manager->stepLoader = loader;
+    GameObject* cameraParent = Object("StepCameras");
+    GameObject* stepUI = FullPanel("StepUI", canvas);
+    manager->cameraParent = cameraParent->GetTransform();
+    manager->stepUI = stepUI->GetTransform();
+    manager->dollVisualDataManager = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
+    manager->dailyBonusView = BuildDailyBonusView(canvas);
+    manager->dailyRewardView = BuildDailyRewardView(canvas);
+
+    StepBuilder steps{stepsObject, cameraParent, stepUI};
+    BuildCameraAndLight(*manager);
+    BuildSteps(*manager, *loader, steps, character);
+    // The hub shows the start button that suits each arriving client.
+    game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
+    BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
+    BuildPersistentUI(canvas);
+}
 
 }  // namespace Glimmora::Scenes

@@ -50,7 +50,7 @@ struct ManagerProbe : Engine::Component {
         int32_t index = 0;
         int32_t mission = 0;
     };
-    static constexpr int kExecutionOrder = -50;
+    static constexpr int kExecutionOrder = -95;  // after the game manager, before the container
     Seen* seen = nullptr;
     void Awake() override { *seen = {GameManager::instance->currentLevelIndex, GameManager::instance->missionID}; }
 };
