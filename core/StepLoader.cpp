@@ -3,6 +3,7 @@
 #include "core/DataContainer.h"
 #include "core/DataEnums.h"
 #include "core/GameManager.h"
+#include "core/Intro.h"
 #include "core/LevelTemplate.h"
 #include "core/Step.h"
 #include "core/StepsManager.h"
@@ -65,7 +66,7 @@ Step* StepOf(const Engine::Ref<Engine::GameObject>& object) {
 
 }  // namespace
 
-Step* StepLoader::IntroAsStep() const { return Engine::Resolve<Step>(introStep.IdForCast()); }
+Intro* StepLoader::IntroStep() const { return introStep.Get(); }
 CustomizeHair* StepLoader::CustomizeHairScript() const { return customizeHair.Get(); }
 CustomizeTop* StepLoader::CustomizeTopScript() const { return customizeTop.Get(); }
 CustomizeShoe* StepLoader::CustomizeShoeScript() const { return customizeShoe.Get(); }
@@ -123,7 +124,7 @@ Engine::Routine StepLoader::OnLevelLoad() {
     const int stageCount = static_cast<int>(level->entreeStepsAvailable.size());
     for (int entreeIndex = 0; entreeIndex <= stageCount; ++entreeIndex) {
         if (entreeIndex == 0) {
-            Step* intro = IntroAsStep();
+            auto* intro = introStep.Get();
             if (gameManager && gameManager->skipIntroForFirstLevel) {
                 gameManager->skipIntroForFirstLevel = false;
                 if (gameManager->currentLevelIndex == 0) {
@@ -423,6 +424,8 @@ void StepLoader::SetUnderwearColor(Engine::Color newColor) {
 }
 
 void StepLoader::ToggleFantasyMode(bool isOn) {
+    auto* intro = introStep.Get();
+    if (intro) intro->fantasyMode = isOn;
     ActivateAll(fantasyLevelObject, isOn);
     Activate(normalLevelObject.Get(), !isOn);
 
@@ -436,6 +439,10 @@ void StepLoader::ToggleFantasyMode(bool isOn) {
     for (const auto& [set, objects] : modes) {
         if (!set) continue;
         ActivateAll(*objects);
+        if (intro) {
+            Activate(intro->fantasyFixIt(), false);
+            Activate(intro->normalFixIt(), false);
+        }
     }
 }
 

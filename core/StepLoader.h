@@ -165,8 +165,6 @@ public:
     void ToggleFantasyMode(bool isOn);
 
 private:
-    /// The intro as the step it is (read without the intro's own type).
-    Step* IntroAsStep() const;
     /// Places `step` at `preCustomizeStepCount` and clears its skip mark.
     void PlaceNext(Step* step);
 };
