@@ -1,5 +1,6 @@
 #include "core/Intro.h"
 
+#include "core/DataContainer.h"
 #include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
 #include "core/Step.h"
@@ -250,6 +251,18 @@ TEST_F(IntroFlowTest, TheFirstLevelHidesTheExtrasAndSavesItsClientAtOnce) {
     ASSERT_NE(clients->prevClient.Get(), nullptr);
     EXPECT_EQ(clients->prevLevelType, LevelType::Normal);
     EXPECT_EQ(intro->levelCountText->GetText(), "Day 1");
+}
+
+TEST_F(IntroFlowTest, AHubBuiltBeforeTheClientServiceStillHearsArrivals) {
+    // The scene lists the hub before the client service; the service's creation-time work runs first anyway.
+    LoadScene("Main", [this] {
+        auto* data = Engine::GameObject::Create("LevelData")->AddComponent<Glimmora::DataContainer>();
+        data->_levelData = level.get();
+        Engine::GameObject::Create("Intro")->AddComponent<Intro>();
+        Engine::GameObject::Create("ClientManager")->AddComponent<Glimmora::ClientManager>();
+    });
+    ASSERT_NE(Glimmora::ClientManager::instance.Get(), nullptr);
+    EXPECT_EQ(Glimmora::ClientManager::instance->AllowNextClient.HandlerCount(), 1);
 }
 
 TEST_F(IntroFlowTest, TheFirstLevelPassesOnByItself) {
