@@ -658,6 +658,16 @@ TEST_F(IntroFlowTest, TheGalleryOpensAndItsCloseComesBackToTheHub) {
     EXPECT_TRUE(Interactable(intro->galleryButton));
 }
 
+TEST_F(IntroFlowTest, TheIdleButtonTakesThePlayerToTheIdleWorld) {
+    runtime->Scenes().Register("Idle_DollHouse", [] {});
+    EnterHub(2);
+    intro->GoToIdleButton();
+    EXPECT_FALSE(Interactable(intro->idleButton));
+    EXPECT_FALSE(clients->clientPrefabHierarchy->ActiveSelf());
+    Seconds(3.0);
+    EXPECT_EQ(runtime->Scenes().ActiveScene().name, "Idle_DollHouse");
+}
+
 TEST_F(IntroFlowTest, TheNotificationBadgeGoesOnceAnswered) {
     EnterHub(2);
     EXPECT_TRUE(Shown(intro->notificationObj));
