@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/UISlider.h"
 #include "engine/UIToggle.h"
+#include "modes/ClientManager.h"
 #include "shop/DailyBonusView.h"
 #include "shop/DailyRewardView.h"
 #include "shop/GetKey.h"
@@ -74,6 +75,8 @@ Engine::Routine StepsManager::StartSequence() {
             Engine::PlayerPrefs::SetString("TodayDate", today);
         }
     }
+    if (auto* clients = ClientManager::instance.Get(); clients && !clients->clientPrefabHierarchy.Get())
+        clients->ResetClientPrefab();
 
     // An error raised while the level is built ends this sequence: the level does not begin.
     if (auto* loader = stepLoader.Get()) co_await loader->OnLevelLoad();
@@ -239,7 +242,8 @@ int StepsManager::GetStarsRating() const {
             }
         }
     }
-    const bool goal = hasWatchedAnyRV;
+    auto* clients = ClientManager::instance.Get();
+    const bool goal = (clients && clients->goalAchieved) || hasWatchedAnyRV;
     auto* gameManager = GameManager::instance.Get();
     const bool firstLevel = gameManager && gameManager->currentLevelIndex == 0;
     if ((goal && changed == count) || firstLevel) return 3;
@@ -310,6 +314,7 @@ void StepsManager::SkipStepForDebug() { NextStep(); }
 void StepsManager::SkipLevelForDebug() {
     NextLevelOfDataContainer();
     if (auto* gameManager = GameManager::instance.Get()) gameManager->PrefabDelete(false);
+    if (auto* clients = ClientManager::instance.Get()) clients->ResetClientPrefab();
 }
 
 void StepsManager::Restart() {

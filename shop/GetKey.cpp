@@ -1,5 +1,6 @@
 #include "shop/GetKey.h"
 
+#include "core/GameManager.h"
 #include "engine/PlayerPrefs.h"
 
 #include <utility>
@@ -21,6 +22,8 @@ void GetKey::AddKey(std::function<void()> newCallBack) {
 void GetKey::CountKey() {
     Engine::PlayerPrefs::SetInt("KEYS", Engine::PlayerPrefs::GetInt("KEYS", 0) + 1);
     Engine::PlayerPrefs::Save();
+    // Key rows refresh from the stored count.
+    if (auto* gameManager = GameManager::instance.Get()) gameManager->keyUpdateAction.Invoke();
 }
 
 Engine::Routine GetKey::Flight() {

@@ -14,6 +14,7 @@
 #include "engine/Preferences.h"
 #include "engine/UIToggle.h"
 #include "engine/VirtualCamera.h"
+#include "modes/ClientManager.h"
 #include "shop/DailyBonusView.h"
 #include "shop/DailyRewardView.h"
 #include "shop/GetKey.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 using namespace Engine;
+using Glimmora::ClientManager;
 using Glimmora::CustomizeHair;
 using Glimmora::CustomizeJewelry;
 using Glimmora::CustomizeShoe;
@@ -141,7 +143,10 @@ TEST_F(StepsManagerTest, AKeyedStepStoresItsKeyAndPlaysTheRewardBeforeTheNextSte
     keyed->HaveKay = true;
     keyed->index = 2;
 
+    int keyRowRefreshes = 0;
+    gameManager->keyUpdateAction.Add([&] { ++keyRowRefreshes; });
     Manager()->NextStep();
+    EXPECT_EQ(keyRowRefreshes, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("7_2", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("KEYS", 0), 1);
     EXPECT_EQ(CurrentName(), "FixHead");  // the key flies first
@@ -233,6 +238,18 @@ TEST_F(CustomizationTest, ForwardNavigationPassesMainSelectionOnceOrLeavesTheBlo
     Manager()->NextStepForSecondPart();
     EXPECT_EQ(CurrentName(), "MainSelection");
     EXPECT_TRUE(Manager()->endSecondPart);
+}
+
+TEST_F(StepsManagerTest, TheLevelStartMakesTheClientLineWhenNoneLives) {
+    BuildSteps(3, {"Intro", "Outro"}, [] {
+        auto* clients = GameObject::Create("Clients")->AddComponent<ClientManager>();
+        GameObject* line = GameObject::CreatePrefab("ClientLine");
+        GameObject::Create("Queue", line);
+        clients->clientPrefab = line;
+    });
+    StartLevel();
+    ASSERT_NE(ClientManager::instance->clientPrefabHierarchy.Get(), nullptr);
+    EXPECT_FALSE(ClientManager::instance->clientPrefabHierarchy->IsPrefab());
 }
 
 TEST_F(StepsManagerTest, TheStagesCountedFollowTheStepsOfEachStage) {
@@ -344,6 +361,7 @@ protected:
             loader->customizeShoe = GameObject::Create("Shoe")->AddComponent<CustomizeShoe>();
             loader->customizeJewelry = GameObject::Create("Jewelry")->AddComponent<CustomizeJewelry>();
             Manager()->stepLoader = loader;
+            if (!ClientManager::instance.Get()) GameObject::Create("Clients")->AddComponent<ClientManager>();
         });
     }
     Ref<StepLoader> loader;
@@ -357,16 +375,20 @@ TEST_F(StarsTest, StarsFollowTheGoalAndHowManyCategoriesWereChanged) {
         std::vector<K> kinds;
         int hair, top, shoe;
         bool watchedVideo;
+        bool goal;
         int stars;
     };
     const std::vector<Case> cases = {
-        {"the very first level", 0, {K::Hair, K::Top}, 0, 0, 0, false, 3},
-        {"nothing changed, no goal, no video", 4, {K::Hair, K::Top}, 0, 0, 0, false, 1},
-        {"some changed without goal", 4, {K::Hair, K::Top}, 2, 0, 0, false, 2},
-        {"all changed without goal", 4, {K::Hair, K::Top}, 2, 1, 0, false, 2},
-        {"a video and all changed", 4, {K::Hair, K::Top, K::Shoe}, 1, 1, 3, true, 3},
-        {"a video and some changed", 4, {K::Hair, K::Top, K::Shoe}, 1, 0, 3, true, 2},
-        {"a video and nothing changed", 4, {K::Top}, 0, 0, 0, true, 2},
+        {"the very first level", 0, {K::Hair, K::Top}, 0, 0, 0, false, false, 3},
+        {"nothing changed, no goal, no video", 4, {K::Hair, K::Top}, 0, 0, 0, false, false, 1},
+        {"some changed without goal", 4, {K::Hair, K::Top}, 2, 0, 0, false, false, 2},
+        {"all changed without goal", 4, {K::Hair, K::Top}, 2, 1, 0, false, false, 2},
+        {"goal reached, one of two changed", 4, {K::Hair, K::Jewelry}, 1, 0, 0, false, true, 2},
+        {"goal reached and every category changed", 4, {K::Hair, K::Top}, 1, 4, 0, false, true, 3},
+        {"goal reached and nothing changed", 4, {K::Hair, K::Top}, 0, 0, 0, false, true, 2},
+        {"a video and all changed", 4, {K::Hair, K::Top, K::Shoe}, 1, 1, 3, true, false, 3},
+        {"a video and some changed", 4, {K::Hair, K::Top, K::Shoe}, 1, 0, 3, true, false, 2},
+        {"a video and nothing changed", 4, {K::Top}, 0, 0, 0, true, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,6 +398,7 @@ TEST_F(StarsTest, StarsFollowTheGoalAndHowManyCategoriesWereChanged) {
         loader->customizeTop->currentTopIndex = c.top;
         loader->customizeShoe->currentShoeIndex = c.shoe;
         Manager()->hasWatchedAnyRV = c.watchedVideo;
+        ClientManager::instance->goalAchieved = c.goal;
         EXPECT_EQ(Manager()->GetStarsRating(), c.stars);
     }
 }
