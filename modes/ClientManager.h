@@ -36,6 +36,9 @@ public:
     /// The kind of level for which the client was saved; `Bonus` is never saved.
     enum class LevelType : int32_t { Normal = 0, Revenge = 1, Challenge = 2, Fantasy = 3, Bonus = 4 };
 
+    /// Registered before the hub step of the same scene subscribes to AllowNextClient at its creation.
+    static constexpr int kExecutionOrder = -50;
+
     /// The live manager; null when none exists.
     static inline Engine::Ref<ClientManager> instance;
 

@@ -1,5 +1,6 @@
 #include "core/Intro.h"
 
+#include "core/DataContainer.h"
 #include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
 #include "core/Step.h"
@@ -250,6 +251,18 @@ TEST_F(IntroFlowTest, TheFirstLevelHidesTheExtrasAndSavesItsClientAtOnce) {
     ASSERT_NE(clients->prevClient.Get(), nullptr);
     EXPECT_EQ(clients->prevLevelType, LevelType::Normal);
     EXPECT_EQ(intro->levelCountText->GetText(), "Day 1");
+}
+
+TEST_F(IntroFlowTest, AHubBuiltBeforeTheClientServiceStillHearsArrivals) {
+    // The scene lists the hub before the client service; the service's creation-time work runs first anyway.
+    LoadScene("Main", [this] {
+        auto* data = Engine::GameObject::Create("LevelData")->AddComponent<Glimmora::DataContainer>();
+        data->_levelData = level.get();
+        Engine::GameObject::Create("Intro")->AddComponent<Intro>();
+        Engine::GameObject::Create("ClientManager")->AddComponent<Glimmora::ClientManager>();
+    });
+    ASSERT_NE(Glimmora::ClientManager::instance.Get(), nullptr);
+    EXPECT_EQ(Glimmora::ClientManager::instance->AllowNextClient.HandlerCount(), 1);
 }
 
 TEST_F(IntroFlowTest, TheFirstLevelPassesOnByItself) {
@@ -643,6 +656,16 @@ TEST_F(IntroFlowTest, TheGalleryOpensAndItsCloseComesBackToTheHub) {
     EXPECT_FALSE(Interactable(intro->galleryButton));
     Glimmora::GalleryManager::instance->CloseGalleryWithButton();
     EXPECT_TRUE(Interactable(intro->galleryButton));
+}
+
+TEST_F(IntroFlowTest, TheIdleButtonTakesThePlayerToTheIdleWorld) {
+    runtime->Scenes().Register("Idle_DollHouse", [] {});
+    EnterHub(2);
+    intro->GoToIdleButton();
+    EXPECT_FALSE(Interactable(intro->idleButton));
+    EXPECT_FALSE(clients->clientPrefabHierarchy->ActiveSelf());
+    Seconds(3.0);
+    EXPECT_EQ(runtime->Scenes().ActiveScene().name, "Idle_DollHouse");
 }
 
 TEST_F(IntroFlowTest, TheNotificationBadgeGoesOnceAnswered) {
