@@ -62,6 +62,16 @@ int StoredLevel(const std::filesystem::path& dataDir) {
     return prefs["Level"]["int"].get<int>();
 }
 
+TEST(PlayTest, TheGameRunsHeadlessFromLoadingToMainAndStoresItsPreferences) {
+    TempDir data;
+    RunResult run = RunGame({"--frames", "120", "--fixed-step", "--log-level", "warning", "--data-dir",
+                             data.Path().string()},
+                            data.Path() / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.json"));
+    EXPECT_EQ(StoredLevel(data.Path()), 0) << "the first level was entered";
+}
+
 TEST(PlayTest, TwoLevelsOnAnEmptyDataFolderCompleteAndAreStored) {
     TempDir data;
     RunResult run = RunGame({"--log-level", "warning", "--data-dir", data.Path().string(), "play", "--levels", "2"},
