@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     CLI::App* play = cli.add_subcommand(
         "play", "The game's main job: the scripted player plays whole levels through the input layer, printing a "
                 "line per step and per level; progress stays in the data folder, so a second run continues");
+    play->fallthrough();  // the game's own options may follow the verb
     play->add_option("--levels", levels, "How many levels to play")->capture_default_str()->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
