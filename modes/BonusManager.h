@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "modes/BonusItemSpriteData.h"
+#include "core/RVType.h"
 #include "shop/ModeItemTypes.h"
 
 namespace Glimmora {
@@ -20,6 +21,8 @@ public:
     BonusItemSpriteData* BonusSpriteData() const { return bonusSpriteData.Get(); }
     /// The running step's kind is the current order's kind.
     bool IsSameOrderType() const;
+    /// The male-doll item kind a rewarded-video kind stands for; anything else is the outfit.
+    static BonusItemTypes GetItemTypeForRV(RVType rvType);
 };
 
 }  // namespace Glimmora
