@@ -93,6 +93,32 @@ TEST_F(FrameOrderTest, LifecycleCallsFollowTheFrameOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
+TEST_F(FrameOrderTest, ServicesSequencesAndDelayedCallsHaveTheirPlaceInTheFrame) {
+    runtime->AddPhaseHook(FramePhase::Input, [] { Note("hook", "Input"); });
+    runtime->AddPhaseHook(FramePhase::Physics, [] { Note("hook", "Physics"); });
+    runtime->AddPhaseHook(FramePhase::Tweens, [] { Note("hook", "Tweens"); });
+    runtime->AddPhaseHook(FramePhase::Animation, [] { Note("hook", "Animation"); });
+    runtime->AddPhaseHook(FramePhase::Cameras, [] { Note("hook", "Cameras"); });
+    runtime->AddPhaseHook(FramePhase::Rendering, [] { Note("hook", "Rendering"); });
+    runtime->AddPhaseHook(FramePhase::PreferencesFlush, [] { Note("hook", "PreferencesFlush"); });
+    auto* recorder = GameObject::Create("R")->AddComponent<Recorder>("r");
+    runtime->Step(0.01);  // Start runs; no physics step yet
+    auto frame = [&]() -> Routine {
+        co_await NextFrame();
+        Note("seq", "NextFrame");
+        co_await WaitEndOfFrame();
+        Note("seq", "EndOfFrame");
+    };
+    recorder->StartCoroutine(frame());
+    recorder->Invoke([] { Note("call", "Delayed"); }, 0.0f);
+    calls.clear();
+    runtime->Step(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hook.Input", "r.FixedUpdate", "hook.Physics", "r.Update",
+                                               "seq.NextFrame", "call.Delayed", "hook.Tweens", "hook.Animation",
+                                               "r.LateUpdate", "hook.Cameras", "hook.Rendering", "seq.EndOfFrame",
+                                               "hook.PreferencesFlush"}));
+}
+
 TEST_F(FrameOrderTest, ObjectsCreatedDuringAFrameStartNextFrame) {
     LoadScene("Empty2", [] {});
     class Spawner : public Component {
