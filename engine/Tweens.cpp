@@ -202,6 +202,13 @@ int SwingsFor(int vibrato, float duration) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
 }
 
+// One axis of a vector channel; the other axes are left to whatever else moves them.
+Tween AxisTween(Transform* target, Channel channel, int axis, float to, float duration) {
+    Vector3 end(0.0f, 0.0f, 0.0f);
+    end[axis] = to;
+    return Make(std::make_unique<VectorBody>(target, channel, axis, end), duration);
+}
+
 }  // namespace
 
 Tween Tweens::MissingTarget(const char* what) {
@@ -216,17 +223,17 @@ Tween Tweens::Move(Transform* target, const Vector3& to, float duration) {
 
 Tween Tweens::MoveX(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("MoveX");
-    return Make(std::make_unique<VectorBody>(target, Channel::Position, 0, Vector3(to, 0.0f, 0.0f)), duration);
+    return AxisTween(target, Channel::Position, 0, to, duration);
 }
 
 Tween Tweens::MoveY(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("MoveY");
-    return Make(std::make_unique<VectorBody>(target, Channel::Position, 1, Vector3(0.0f, to, 0.0f)), duration);
+    return AxisTween(target, Channel::Position, 1, to, duration);
 }
 
 Tween Tweens::MoveZ(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("MoveZ");
-    return Make(std::make_unique<VectorBody>(target, Channel::Position, 2, Vector3(0.0f, 0.0f, to)), duration);
+    return AxisTween(target, Channel::Position, 2, to, duration);
 }
 
 Tween Tweens::LocalMove(Transform* target, const Vector3& to, float duration) {
@@ -236,17 +243,17 @@ Tween Tweens::LocalMove(Transform* target, const Vector3& to, float duration) {
 
 Tween Tweens::LocalMoveX(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("LocalMoveX");
-    return Make(std::make_unique<VectorBody>(target, Channel::LocalPosition, 0, Vector3(to, 0.0f, 0.0f)), duration);
+    return AxisTween(target, Channel::LocalPosition, 0, to, duration);
 }
 
 Tween Tweens::LocalMoveY(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("LocalMoveY");
-    return Make(std::make_unique<VectorBody>(target, Channel::LocalPosition, 1, Vector3(0.0f, to, 0.0f)), duration);
+    return AxisTween(target, Channel::LocalPosition, 1, to, duration);
 }
 
 Tween Tweens::LocalMoveZ(Transform* target, float to, float duration) {
     if (!target) return MissingTarget("LocalMoveZ");
-    return Make(std::make_unique<VectorBody>(target, Channel::LocalPosition, 2, Vector3(0.0f, 0.0f, to)), duration);
+    return AxisTween(target, Channel::LocalPosition, 2, to, duration);
 }
 
 Tween Tweens::Scale(Transform* target, const Vector3& to, float duration) {
