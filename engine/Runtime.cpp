@@ -125,6 +125,7 @@ struct Runtime::Impl {
     std::vector<DelayedCall> delayed;
     uint64_t nextDelayedSerial = 1;
     int64_t fixedStepCount = 0;
+    size_t finishedTasks = 0;  // ended since the task list was last compacted
     bool inEndOfFramePhase = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
 };
@@ -744,6 +745,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
             }
         }
         raw->finished = true;
+        ++impl->finishedTasks;
         impl->taskBySerial.erase(raw->serial);
         raw->root.destroy();
         raw->root = {};
@@ -767,6 +769,7 @@ void Runtime::StopRoutine(RoutineHandle handle) {
         return;
     }
     task->finished = true;
+    ++impl->finishedTasks;
     impl->taskBySerial.erase(it);
     if (task->root) task->root.destroy();
     task->root = {};
@@ -788,13 +791,9 @@ size_t Runtime::RunningRoutineCount() const { return impl->taskBySerial.size(); 
 void Runtime::ResumeRoutines(bool endOfFrame, bool fixedStep) {
     auto& tasks = impl->tasks;
     const size_t count = tasks.size();
-    bool anyFinished = false;
     for (size_t i = 0; i < count; ++i) {
         RoutineTask* task = tasks[i].get();
-        if (task->finished) {
-            anyFinished = true;
-            continue;
-        }
+        if (task->finished) continue;
         const WaitState& wait = task->wait;
         bool ready = false;
         if (endOfFrame) {
@@ -852,8 +851,10 @@ void Runtime::ResumeRoutines(bool endOfFrame, bool fixedStep) {
             StopRoutine(RoutineHandle(task->serial));
         }
     }
-    if (anyFinished || tasks.size() > 64) {
+    // Compacted only when something ended: a frame of waiting sequences does no extra pass over them.
+    if (impl->finishedTasks > 0) {
         std::erase_if(tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
+        impl->finishedTasks = 0;
     }
 }
 
