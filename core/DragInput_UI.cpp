@@ -7,12 +7,11 @@ void DragInput_UI::OnDrag(Engine::PointerEventData& eventData) {
     delta = eventData.delta * sensitivity;
 }
 
-void DragInput_UI::OnEndDrag(Engine::PointerEventData&) {
-    dragging = false;
-    delta = {0.0f, 0.0f};
-}
+void DragInput_UI::OnEndDrag(Engine::PointerEventData&) { Release(); }
 
-void DragInput_UI::OnDisable() {
+void DragInput_UI::OnDisable() { Release(); }
+
+void DragInput_UI::Release() {
     dragging = false;
     delta = {0.0f, 0.0f};
 }

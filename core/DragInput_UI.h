@@ -20,6 +20,9 @@ public:
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
     void OnDisable() override;
+
+private:
+    void Release();
 };
 
 }  // namespace Glimmora
