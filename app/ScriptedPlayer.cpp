@@ -287,12 +287,14 @@ std::string ScriptedPlayer::DescribeButtons() const {
 
 void ScriptedPlayer::MeasureFrame(bool sceneSwitched) {
     const auto now = std::chrono::steady_clock::now();
+    sceneFrames = sceneSwitched ? 0 : sceneFrames + 1;
     if (lastLook != std::chrono::steady_clock::time_point{}) {
         const double seconds = std::chrono::duration<double>(now - lastLook).count();
         report.wallSeconds += seconds;
         // A frame that switched scenes built the next one; that cost belongs to the switch, not to the level.
         if (!sceneSwitched && seconds > report.slowestFrame.seconds) {
-            std::string where = fmt::format("\"{}\"", runtime.Scenes().ActiveScene().name);
+            std::string where =
+                fmt::format("\"{}\" frame {} after its switch", runtime.Scenes().ActiveScene().name, sceneFrames);
             if (watched.open) where += fmt::format(", {} step {} {}", levelLabel, watched.record.index, watched.record.name);
             report.slowestFrame = SlowestFrame{seconds, Engine::Time::FrameCount(), std::move(where)};
         }

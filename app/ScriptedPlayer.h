@@ -176,6 +176,7 @@ private:
     int sceneHandle = 0;
     std::string sceneName;
     float sceneSeconds = 0.0f;  // game seconds since the active scene changed
+    int64_t sceneFrames = 0;    // frames since then
     Engine::Ref<Scenes::ModeSceneStandIn> standIn;  // found once per scene
     bool standInLeft = false;
 
