@@ -2,26 +2,19 @@
 // plays, and the slowest frame of the levels.
 #include "app/GameApp.h"
 #include "app/ScriptedPlayer.h"
+#include "bench/GameOptions.h"
 #include "bench/Ratio.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
 namespace {
 
 using GlimmoraBench::Ratio;
-
-std::filesystem::path FreshDataFolder() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "glimmora-bench-play";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 void PlayLevels(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));
@@ -31,13 +24,7 @@ void PlayLevels(benchmark::State& state) {
     double gameSeconds = 0.0;
     double slowestFrame = 0.0;
     for (auto _ : state) {
-        Glimmora::GameOptions options;
-        options.dataDirectory = FreshDataFolder();
-        options.assetsDirectory = GLIMMORA_ASSETS_DIR;
-        options.fixedStep = true;
-        options.randomSeed = 1;
-        options.startDate = Engine::DateTime{2026, 3, 14, 9, 0, 0};
-        auto app = std::make_unique<Glimmora::GameApp>(options);
+        auto app = std::make_unique<Glimmora::GameApp>(GlimmoraBench::FreshGameOptions("glimmora-bench-play"));
         Glimmora::ScriptedPlayer player(app->Runtime(), levels, discard);
         Glimmora::AddGamePlaybooks(player);
         ratio.TimeEngine([&] {
