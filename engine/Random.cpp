@@ -23,7 +23,7 @@ float SignedUnit(RandomState& state) { return UnitInclusive(state) * 2.0f - 1.0f
 RandomState::RandomState(Runtime& runtime) {
     uint64_t seed = runtime.Options().randomSeed;
     // Seeded from the wall clock, so a run at a set date draws the same numbers again.
-    if (seed == 0) seed = static_cast<uint64_t>(runtime.GetWallClock().SerialMilliseconds());
+    if (seed == 0) seed = static_cast<uint64_t>(runtime.GetWallClock().SerialNanoseconds());
     Seed(seed);
 }
 

@@ -107,24 +107,30 @@ std::string FormatTimestamp(int64_t serialMilliseconds) {
                        moment.hour, moment.minute, moment.second, serialMilliseconds - seconds * 1000);
 }
 
-DateTime WallClock::Now() const { return DateTime::FromSerialSeconds(FloorDiv(SerialMilliseconds(), 1000)); }
+int64_t WallClock::SerialMilliseconds() const { return FloorDiv(SerialNanoseconds(), 1'000'000); }
 
-int64_t SystemWallClock::SerialMilliseconds() const {
+DateTime WallClock::Now() const {
+    return DateTime::FromSerialSeconds(FloorDiv(SerialNanoseconds(), kNanosecondsPerSecond));
+}
+
+int64_t SystemWallClock::SerialNanoseconds() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
-    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(milliseconds, 1000));
+    const int64_t nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
+    const int64_t wholeSeconds = FloorDiv(nanoseconds, kNanosecondsPerSecond);
+    const auto seconds = static_cast<std::time_t>(wholeSeconds);
     std::tm local{};
     localtime_r(&seconds, &local);
     const DateTime moment{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                           local.tm_sec};
-    return moment.SerialSeconds() * 1000 + (milliseconds - FloorDiv(milliseconds, 1000) * 1000);
+    return moment.SerialSeconds() * kNanosecondsPerSecond + (nanoseconds - wholeSeconds * kNanosecondsPerSecond);
 }
 
-int64_t GameTimeWallClock::SerialMilliseconds() const {
+int64_t GameTimeWallClock::SerialNanoseconds() const {
     // Read from the frame's time, not a clock read now: every read within a frame agrees.
     const Runtime* runtime = Runtime::TryCurrent();
     const double elapsed = runtime ? runtime->unscaledTime : 0.0;
-    return start.SerialSeconds() * 1000 + static_cast<int64_t>(std::llround(elapsed * 1000.0));
+    return start.SerialSeconds() * kNanosecondsPerSecond +
+           static_cast<int64_t>(std::llround(elapsed * static_cast<double>(kNanosecondsPerSecond)));
 }
 
 float Time::DeltaTime() { return Runtime::Current().deltaTime; }

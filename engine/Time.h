@@ -54,6 +54,8 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+inline constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
 /// "2026-03-14T09:00:00.250": a local moment given as milliseconds on the serial scale of SerialSeconds.
 std::string FormatTimestamp(int64_t serialMilliseconds);
 
@@ -62,8 +64,10 @@ std::string FormatTimestamp(int64_t serialMilliseconds);
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    /// The local moment now, in milliseconds on the serial scale of DateTime::SerialSeconds.
-    virtual int64_t SerialMilliseconds() const = 0;
+    /// The local moment now, in nanoseconds on the serial scale of DateTime::SerialSeconds.
+    virtual int64_t SerialNanoseconds() const = 0;
+    /// The same in milliseconds.
+    int64_t SerialMilliseconds() const;
     /// The local date and time of day now (to the second).
     DateTime Now() const;
 };
@@ -71,14 +75,14 @@ public:
 /// The system's clock in the local time zone.
 class SystemWallClock final : public WallClock {
 public:
-    int64_t SerialMilliseconds() const override;
+    int64_t SerialNanoseconds() const override;
 };
 
 /// A moment that moves only when told to (tests).
 class FixedWallClock final : public WallClock {
 public:
     explicit FixedWallClock(DateTime value) : now(value) {}
-    int64_t SerialMilliseconds() const override { return now.SerialSeconds() * 1000; }
+    int64_t SerialNanoseconds() const override { return now.SerialSeconds() * kNanosecondsPerSecond; }
     void Set(DateTime value) { now = value; }
     void AdvanceSeconds(int64_t seconds) { now = DateTime::FromSerialSeconds(now.SerialSeconds() + seconds); }
 
@@ -91,7 +95,7 @@ private:
 class GameTimeWallClock final : public WallClock {
 public:
     explicit GameTimeWallClock(DateTime startMoment) : start(startMoment) {}
-    int64_t SerialMilliseconds() const override;
+    int64_t SerialNanoseconds() const override;
 
 private:
     DateTime start;
