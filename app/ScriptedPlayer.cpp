@@ -295,7 +295,8 @@ void ScriptedPlayer::MeasureFrame(bool sceneSwitched) {
         if (!sceneSwitched && seconds > report.slowestFrame.seconds) {
             std::string where =
                 fmt::format("\"{}\" frame {} after its switch", runtime.Scenes().ActiveScene().name, sceneFrames);
-            if (watched.open) where += fmt::format(", {} step {} {}", levelLabel, watched.record.index, watched.record.name);
+            if (watched.open)
+                where += fmt::format(", {} step {} {}", levelLabel, watched.record.index, watched.record.name);
             report.slowestFrame = SlowestFrame{seconds, Engine::Time::FrameCount(), std::move(where)};
         }
     }

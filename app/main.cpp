@@ -36,14 +36,18 @@ int main(int argc, char** argv) {
                    "Local date and time of day the game starts at, YYYY-MM-DD[THH:MM]; the clock then advances with "
                    "game time (default: the real clock)")
         ->check([](const std::string& text) {
-            return Engine::DateTime::Parse(text) ? std::string() : "not a date of the form YYYY-MM-DD[THH:MM]: " + text;
+            if (Engine::DateTime::Parse(text)) return std::string();
+            return "not a date of the form YYYY-MM-DD[THH:MM]: " + text;
         });
     int levels = 3;
     CLI::App* play = cli.add_subcommand(
         "play", "The game's main job: the scripted player plays whole levels through the input layer, printing a "
-                "line per step and per level; progress stays in the data folder, so a second run continues");
+                "line per step, per level and per side scene; progress stays in the data folder, so a second run "
+                "continues");
     play->fallthrough();  // the game's own options may follow the verb
-    play->add_option("--levels", levels, "How many main levels to complete (side scenes passed on the way do not count)")->capture_default_str()->check(CLI::PositiveNumber);
+    play->add_option("--levels", levels, "How many main levels to complete (side scenes on the way do not count)")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     Engine::LogLevel level = Engine::LogLevel::Info;
