@@ -37,16 +37,24 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
+    bool outsideSequence = false;
     if (currentLevelIndex == 0) {
         currentLevelIndex = PlayerPrefs::GetInt(kLevelKey, -1);
-        if (currentLevelIndex < -1) {
-            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is not a level index; starting from the first level",
-                                             kLevelKey, currentLevelIndex));
-            currentLevelIndex = -1;
+        // -1 is the first start; anything else outside the sequence would overflow the mission number or find no
+        // template, so it starts the sequence again as finishing the last level does.
+        outsideSequence = currentLevelIndex < -1 || currentLevelIndex >= kLevelCount;
+        if (outsideSequence) {
+            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is outside the {} levels; starting again from the first level",
+                                             kLevelKey, currentLevelIndex, kLevelCount));
+            currentLevelIndex = 0;
         }
     }
     optionalLevelsStarted = PlayerPrefs::GetInt(kOptionalLevelsStartedKey, 0);
     isTutorial = PlayerPrefs::GetInt(kIsTutorialKey, 1) != 0;
+    if (outsideSequence) {
+        ResetLevelIndex();
+        PlayerPrefs::SetInt(kFantasyLevelKey, 0);
+    }
     missionID = currentLevelIndex + 1;
     UpdateIdleMissionID();
     Engine::Application::SetTargetFrameRate(kTargetFrameRate);

@@ -39,6 +39,10 @@ public:
     static constexpr std::string_view kKeysKey = "KEYS";
     static constexpr std::string_view kFirstTimeUnlockDollHouseKey = "FirstTimeUnlockDollHouse";
 
+    /// The authored level templates: every scene's manager wraps the level number with it, and a stored index at
+    /// or past it (or below -1) starts the sequence again from the first level.
+    static constexpr int32_t kLevelCount = 60;
+
     /// The live manager; null when the scene has none.
     static inline Engine::Ref<GameManager> instance;
 

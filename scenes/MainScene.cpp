@@ -65,7 +65,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr int kLevelCount = 60;
 constexpr int kClientCharacters = 6;
 
 Engine::AnimatorController* Controller(const char* name) {
@@ -501,7 +500,7 @@ DailyRewardView* BuildDailyRewardView(GameObject* canvas) {
 void BuildMainScene() {
     // Creation-time order: the game manager first (it runs early), then the level data it reads.
     auto* game = Object("GameManager")->AddComponent<GameManager>();
-    game->maxNumberOfLevels = kLevelCount;
+    game->maxNumberOfLevels = GameManager::kLevelCount;
     game->flashGalleryAtRecap = true;
     game->dollRoomLevelUnlocks = {4, 9, 14, 19, 24};
     game->shopPrefab = EnsureTemplates().shop;

@@ -14,7 +14,7 @@ namespace {
 using Engine::GameObject;
 
 void BuildStandIn(const std::string& title, std::function<void()> goBack) {
-    Object("GameManager")->AddComponent<GameManager>();
+    Object("GameManager")->AddComponent<GameManager>()->maxNumberOfLevels = GameManager::kLevelCount;
     Object("EventSystem")->AddComponent<Engine::EventSystem>();
     GameObject* canvas = Canvas("Canvas");
     Text("Title", canvas, {0.0f, 400.0f}, title);

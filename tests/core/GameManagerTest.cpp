@@ -52,7 +52,7 @@ TEST_F(GameManagerTest, ReadsTheStoredProgressAtCreation) {
         {"stored level", [] { PlayerPrefs::SetInt("Level", 6); }, 6, 7, 6, true},
         {"fantasy variant", [] { PlayerPrefs::SetInt("Level", 6); PlayerPrefs::SetInt("FantasyLevel", 1); }, 6, 7, 7, true},
         {"tutorial done", [] { PlayerPrefs::SetInt("Level", 2); PlayerPrefs::SetInt("IsTutorial", 0); }, 2, 3, 2, false},
-        {"a stored level below -1 starts afresh", [] { PlayerPrefs::SetInt("Level", -7); }, 0, 1, 0, true},
+        {"a stored level below -1 starts the sequence again", [] { PlayerPrefs::SetInt("Level", -7); }, 0, 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +68,44 @@ TEST_F(GameManagerTest, ReadsTheStoredProgressAtCreation) {
         EXPECT_EQ(Manager().MiniMissionID(), 1);
         EXPECT_TRUE(Manager().firstTimeUnlockIdleTheme);
         EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+    }
+}
+
+TEST_F(GameManagerTest, AStoredLevelOutsideTheSequenceStartsItAgainLikeFinishingTheLastLevel) {
+    struct Case {
+        int32_t stored;
+        int32_t level;
+        const char* levelTemplate;
+        int32_t optionalStored;
+        int32_t fantasyStored;
+        size_t levelUps;
+    };
+    const Case cases[] = {
+        {2147483647, 0, "Level Data/Level 1", 0, 0, 0},
+        {-5, 0, "Level Data/Level 1", 0, 0, 0},
+        {GameManager::kLevelCount, 0, "Level Data/Level 1", 0, 0, 0},
+        {-1, 0, "Level Data/Level 1 Fantasy", 4, 1, 1},  // the very first start
+        {GameManager::kLevelCount - 1, GameManager::kLevelCount - 1, "Level Data/Level 60 Fantasy", 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FreshRuntime();
+        WriteTemplates(1, GameManager::kLevelCount);
+        WriteTemplate(1, true);
+        WriteTemplate(GameManager::kLevelCount, true);
+        PlayerPrefs::SetInt("Level", c.stored);
+        PlayerPrefs::SetInt("OptionalLevelsStarted", 4);
+        PlayerPrefs::SetInt("FantasyLevel", 1);
+        Engine::LogCapture log;
+        Launch();
+        EXPECT_EQ(Manager().currentLevelIndex, c.level);
+        EXPECT_EQ(Manager().MissionID(), c.level + 1);
+        EXPECT_EQ(CurrentTemplate(), c.levelTemplate);
+        EXPECT_EQ(PlayerPrefs::GetInt("Level", -9), c.level);
+        EXPECT_EQ(PlayerPrefs::GetInt("OptionalLevelsStarted", -9), c.optionalStored);
+        EXPECT_EQ(PlayerPrefs::GetInt("FantasyLevel", -9), c.fantasyStored);
+        EXPECT_EQ(CountEvents("levelUp"), c.levelUps);
+        EXPECT_EQ(log.ContainsFragment("is outside the 60 levels"), c.level != c.stored && c.stored != -1);
     }
 }
 
