@@ -115,16 +115,19 @@ void GameManager::SaveFantasyLevelState(bool fantasyState) {
     UpdateIdleMissionID();
 }
 
-bool GameManager::IsOptionalLevel() const {
+bool GameManager::DecideOptionalLevel() const {
     DataContainer* data = DataContainer::instance.Get();
     LevelTemplate* level = data ? data->_levelData.Get() : nullptr;
-    if (level && (level->bonusLevel || level->isChallengeLevel || level->isRevengeLevel)) return false;
+    // Only a level with clients saves one as it starts; on any other the saved client is an earlier level's.
+    if (!level || !level->showClients) return false;
+    if (level->bonusLevel || level->isChallengeLevel || level->isRevengeLevel) return false;
     return PrevClientIsFantasy();
 }
 
 void GameManager::StartLevel() {
+    optionalLevel = DecideOptionalLevel();
     Brannic_Kestrova* analytics = Brannic_Kestrova::instance.Get();
-    if (IsOptionalLevel()) {
+    if (optionalLevel) {
         optionalLevelsStarted += 1;
         if (analytics) analytics->OptionalLevelStarted(missionID, optionalLevelsStarted);
     } else if (analytics) {
@@ -135,7 +138,7 @@ void GameManager::StartLevel() {
 void GameManager::MissionComplete() {
     Brannic_Kestrova* analytics = Brannic_Kestrova::instance.Get();
     if (!analytics) return;
-    if (IsOptionalLevel()) {
+    if (optionalLevel) {
         analytics->OptionalLevelCompleted(missionID, optionalLevelsStarted);
     } else {
         analytics->MissionCompleted(missionID);
@@ -147,7 +150,7 @@ void GameManager::LevelComplete() {
         isTutorial = false;
         PlayerPrefs::SetInt(kIsTutorialKey, 0);
     }
-    if (!IsOptionalLevel()) Brannic_Kestrova::LevelUp(missionID + 1);
+    if (!optionalLevel) Brannic_Kestrova::LevelUp(missionID + 1);
 }
 
 void GameManager::LoadScene(std::string_view sceneName) {
