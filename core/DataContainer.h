@@ -64,6 +64,9 @@ public:
 
     /// Ends a main level: mission analytics, the interstitial "PostLevel", then the next level.
     void NextLevel();
+    /// Ends a level the way every mode does: mission analytics, the interstitial at `adLocation` unless
+    /// advertisements are off, then NextLevelHandler(`isFromOtherScene`) once the advertisement flow has ended.
+    void CompleteLevel(std::string_view adLocation, bool isFromOtherScene);
     /// Chooses the next template (the fantasy variant of the same number first) and starts the scene change.
     void NextLevelHandler(bool isFromOtherScene);
     /// Back to the main levels from the bonus, revenge and challenge scenes.
