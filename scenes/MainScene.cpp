@@ -177,17 +177,18 @@ struct StepBuilder {
         ++count;
         return step;
     }
-    GameObject* AddPlain(const std::string& name) { return Add<Step>(name)->GetGameObject(); }
 };
 
 using StepObjects = std::vector<Ref<GameObject>>;
 
+// The steps of one repair or clean-up stage; each is a mini-level of the level's analytics.
 StepObjects Stage(StepBuilder& steps, std::vector<GameObject*>& optional, std::initializer_list<const char*> names) {
     StepObjects list;
     for (const char* name : names) {
-        GameObject* object = steps.AddPlain(name);
-        optional.push_back(object);
-        list.push_back(object);
+        Step* step = steps.Add<Step>(name);
+        step->logMiniLevel = true;
+        optional.push_back(step->GetGameObject());
+        list.push_back(step->GetGameObject());
     }
     return list;
 }
@@ -316,31 +317,37 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
     loader.hairDyeEntreeSteps = Stage(steps, optional, {"HairDye"});
-    auto single = [&](const char* name) {
-        GameObject* object = steps.AddPlain(name);
-        optional.push_back(object);
-        return Ref<GameObject>(object);
+    auto single = [&](const char* name, bool miniLevel) {
+        Step* step = steps.Add<Step>(name);
+        step->logMiniLevel = miniLevel;
+        optional.push_back(step->GetGameObject());
+        return Ref<GameObject>(step->GetGameObject());
     };
-    loader.makeUpSteps.eyeShadowOnlyEntreeStep = single("EyeShadow");
-    loader.makeUpSteps.eyeLashOnlyEntreeStep = single("EyeLash");
-    loader.makeUpSteps.eyeBrowOnlyEntreeStep = single("EyeBrow");
-    loader.makeUpSteps.eyeBallOnlyEntreeStep = single("EyeBall");
-    loader.makeUpSteps.lipPaintOnlyEntreeStep = single("LipPaint");
-    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = single("FakeEyelash");
-    loader.makeUpSteps.finishMakeUpEntreeStep = single("FinishMakeUp");
+    loader.makeUpSteps.eyeShadowOnlyEntreeStep = single("EyeShadow", true);
+    loader.makeUpSteps.eyeLashOnlyEntreeStep = single("EyeLash", true);
+    loader.makeUpSteps.eyeBrowOnlyEntreeStep = single("EyeBrow", true);
+    loader.makeUpSteps.eyeBallOnlyEntreeStep = single("EyeBall", true);
+    loader.makeUpSteps.lipPaintOnlyEntreeStep = single("LipPaint", true);
+    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = single("FakeEyelash", true);
+    // A short pause after the make-up work, not a task of its own.
+    loader.makeUpSteps.finishMakeUpEntreeStep = single("FinishMakeUp", false);
 
     // Names the step indicators compare.
     loader.customizeHair = steps.Add<CustomizeHair>("CustomizeHair");
     loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
     loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
     loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
+    // The customization block is reported as one mini-level, "Customizations".
     for (Step* step : {static_cast<Step*>(loader.customizeHair.Get()), static_cast<Step*>(loader.customizeTop.Get()),
-                       static_cast<Step*>(loader.customizeShoe.Get()), static_cast<Step*>(loader.customizeJewelry.Get())})
+                       static_cast<Step*>(loader.customizeShoe.Get()), static_cast<Step*>(loader.customizeJewelry.Get())}) {
+        step->logMiniLevel = true;
         optional.push_back(step->GetGameObject());
+    }
 
     loader.mainSelectionStep = steps.Add<Step>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
     loader.newPosingStep = steps.Add<Step>("Posing");
+    loader.newPosingStep->logMiniLevel = true;
     loader.dollBoxStep = steps.Add<DollBox>("DollBox");
     loader.outroStep = steps.Add<Step>("Outro");
     loader.auctionStep = steps.Add<AuctionStep>("Auction");
