@@ -31,9 +31,11 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Primitives.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIRawImage.h"
@@ -56,6 +58,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace Glimmora::Scenes {
 
 using Engine::GameObject;
@@ -66,6 +70,7 @@ using Engine::Vector3;
 namespace {
 
 constexpr int kClientCharacters = 6;
+constexpr const char* kAdSettingsPath = "Ads/MainAdSettings";
 
 Engine::AnimatorController* Controller(const char* name) {
     return Engine::Resources::Load<Engine::AnimatorController>(std::string("Animations/") + name);
@@ -472,7 +477,15 @@ void BuildClients() {
 void BuildServices(GameObject* canvas) {
     Object("EventSystem")->AddComponent<Engine::EventSystem>();
     Object("Utility")->AddComponent<Utility>();
-    Object("AdManager")->AddComponent<AdManager>();
+    auto* ads = Object("AdManager")->AddComponent<AdManager>();
+    // Its settings: the reward multiplier and, per item kind, the positions in the kind's picture list
+    // ("Items/ItemSprites", "Items/FantasySpriteData") of the items a rewarded video unlocks.
+    if (std::optional<Engine::Json> settings =
+            Engine::Runtime::Current().Service<Engine::AssetDatabase>().ReadJson(kAdSettingsPath)) {
+        Engine::JsonError error;
+        if (!Engine::FromJsonInto(*settings, *ads, &error))
+            Engine::Log::Warning(fmt::format("Advertisement settings \"{}\" not read: {}", kAdSettingsPath, error.message));
+    }
     Object("HapticManager")->AddComponent<HapticManager>();
     Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
     GameObject* gallery = Object("GalleryManager");
