@@ -1,20 +1,42 @@
 // The scene "Main" as the game builds it: what its authored settings make the level do.
 #include "core/ItemList.h"
+#include "core/ParticleController.h"
+#include "core/StepLoader.h"
+#include "doll/CustomizeHair.h"
+#include "doll/PopulateGroupUI.h"
+#include "doll/SelectorInfo.h"
 #include "engine/Assets.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
 #include "services/AdManager.h"
+#include "tests/services/StartedClips.h"
 #include "shop/ShopCatalog.h"
 #include "tests/scenes/GameFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Glimmora {
 namespace {
 
-class MainSceneTest : public Testing::GameTest {};
+class MainSceneTest : public Testing::GameTest {
+protected:
+    /// The sounds started from now on are written down.
+    Testing::StartedClips& ListenToSounds() {
+        auto output = std::make_unique<Testing::StartedClips>();
+        Testing::StartedClips& device = *output;
+        runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
+        return device;
+    }
+};
 
 TEST_F(MainSceneTest, TheLevelsTasksReportTheirMiniLevelsAndTheCustomizationBlockCountsAsOne) {
     Boot(-1);  // the first level: cutting the dirty dress, then hair and top
@@ -99,6 +121,47 @@ TEST_F(MainSceneTest, EveryItemARewardedVideoUnlocksIsALockedItemOfItsList) {
                 }
             }
         }
+    }
+}
+
+TEST_F(MainSceneTest, ButtonsAndEffectsOfTheHubSound) {
+    Testing::StartedClips& sounds = ListenToSounds();
+    Boot(3);
+    auto played = [&sounds](const char* clip) { return std::ranges::count(sounds.started, std::string(clip)); };
+    Click(Hub()->unlocksButton.Get());
+    EXPECT_EQ(played("Button"), 1);
+
+    ParticleController::instance->PlayScreenConfetti();
+    Engine::GameObject* confetti = ParticleController::instance->screenConfetti->GetGameObject();
+    EXPECT_TRUE(confetti->ActiveSelf());
+    EXPECT_EQ(played("Confetti"), 1);
+    EXPECT_TRUE(RunUntil([confetti] { return !confetti->ActiveSelf(); }, 5.0)) << "the burst hides once it is over";
+}
+
+TEST_F(MainSceneTest, ACustomizationListMarksTheItemsARewardedVideoUnlocksOnceItIsBuilt) {
+    Boot(-1);  // the first level customizes the hair
+    CustomizeHair* hair = Steps()->StepLoader()->customizeHair.Get();
+    ASSERT_NE(hair, nullptr);
+    Engine::Transform* group = Steps()->GetUI(hair)->Find("ItemGroup");
+    ASSERT_NE(group, nullptr);
+    Engine::Transform* cells = group->Find("Cells");
+    // What the list builder makes: one locked cell per hair, each with its video label hidden.
+    std::vector<Engine::GameObject*> labels;
+    for (int i = 0; i < 24; ++i) {
+        Engine::GameObject* cell = Engine::GameObject::CreateWithTransform<Engine::RectTransform>(
+            fmt::format("Hair {}", i), cells->GetGameObject());
+        auto* selector = cell->AddComponent<SelectorInfo>();
+        selector->theLock = Engine::GameObject::Create("Lock", cell);
+        Engine::GameObject* label = Engine::GameObject::Create("RV", cell);
+        label->SetActive(false);
+        selector->rvLabel = label;
+        labels.push_back(label);
+    }
+    group->GetGameObject()->GetComponent<PopulateGroupUI>()->populateUIDone.Invoke();
+    const std::vector<int>& offered = AdManager::instance->RegularHairRVs();
+    for (int i = 0; i < 24; ++i) {
+        const bool listed = std::find(offered.begin(), offered.end(), i) != offered.end();
+        EXPECT_EQ(labels[static_cast<size_t>(i)]->ActiveSelf(), listed) << "hair " << i;
     }
 }
 
