@@ -241,17 +241,11 @@ TEST_F(GameManagerTest, TheOptionalLevelDecisionOfTheStartHoldsAtTheCompletionAc
     Frames(1);
     Data().NextLevel();
 
-    const auto optionalStarted = EventsNamed("analytics", "optionalLevelStarted");
-    ASSERT_EQ(optionalStarted.size(), 1u);
-    EXPECT_EQ(optionalStarted[0]["parameters"]["lastMissionID"], 60);
-    EXPECT_EQ(optionalStarted[0]["parameters"]["optionalLevelID"], 3);
-    EXPECT_EQ(CountEvents("optionalLevelCompleted"), 1u);
-    const auto started = EventsNamed("analytics", "missionStarted");
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0]["parameters"]["missionName"], "Level 1");
-    const auto completed = EventsNamed("analytics", "missionCompleted");
-    ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(completed[0]["parameters"]["missionName"], "Level 1 completed");
+    using Values = std::vector<Engine::Json>;
+    EXPECT_EQ(AnalyticsParameter("optionalLevelStarted", "optionalLevelID"), Values{3});
+    EXPECT_EQ(AnalyticsParameter("optionalLevelCompleted", "lastMissionID"), Values{60});
+    EXPECT_EQ(AnalyticsParameter("missionStarted", "missionName"), Values{"Level 1"});
+    EXPECT_EQ(AnalyticsParameter("missionCompleted", "missionName"), Values{"Level 1 completed"});
 }
 
 TEST_F(GameManagerTest, AnOptionalLevelCompletesAsOptionalWhenItsSavedClientIsReplaced) {

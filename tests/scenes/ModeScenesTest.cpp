@@ -52,16 +52,11 @@ TEST_F(ModeScenesTest, ALevelModesStandInCompletesTheLevelShowsTheModesInterstit
         ASSERT_TRUE(RunUntilNextLevel());
         EXPECT_EQ(ActiveScene(), "Main");
         EXPECT_TRUE(log.Contains(fmt::format("SDK simulator: interstitial for {} opens", c.interstitial)));
+        using Values = std::vector<Engine::Json>;
         const std::string mission = fmt::format("Level {}", c.levelIndex + 1);
-        const auto started = EventsNamed("analytics", "missionStarted");
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0]["parameters"]["missionName"], mission);
-        const auto completed = EventsNamed("analytics", "missionCompleted");
-        ASSERT_EQ(completed.size(), 1u);
-        EXPECT_EQ(completed[0]["parameters"]["missionName"], mission + " completed");
-        const auto levelUps = EventsNamed("analytics", "levelUp");
-        ASSERT_EQ(levelUps.size(), 1u);
-        EXPECT_EQ(levelUps[0]["parameters"]["userLevel"], c.levelIndex + 2);
+        EXPECT_EQ(AnalyticsParameter("missionStarted", "missionName"), Values{mission});
+        EXPECT_EQ(AnalyticsParameter("missionCompleted", "missionName"), Values{mission + " completed"});
+        EXPECT_EQ(AnalyticsParameter("levelUp", "userLevel"), Values{c.levelIndex + 2});
         EXPECT_EQ(PlayerPrefs::GetInt("Level", -9), c.levelIndex + 1) << "one level on, not two";
         EXPECT_EQ(CurrentTemplate(), fmt::format("Level Data/Level {}", c.levelIndex + 2));
 

@@ -63,6 +63,13 @@ std::vector<Engine::Json> SdkTest::EventsNamed(std::string_view service, std::st
     return found;
 }
 
+std::vector<Engine::Json> SdkTest::AnalyticsParameter(std::string_view eventName, std::string_view key) const {
+    std::vector<Engine::Json> values;
+    for (const Engine::Json& event : EventsNamed("analytics", eventName))
+        values.push_back(event["parameters"].value(std::string(key), Engine::Json()));
+    return values;
+}
+
 std::vector<std::string> SdkTest::MiniLevelEvents() const {
     std::vector<std::string> found;
     for (const Engine::Json& event : Events()) {
