@@ -44,7 +44,8 @@ void GameManager::Awake() {
         // template, so it starts the sequence again as finishing the last level does.
         outsideSequence = currentLevelIndex < -1 || currentLevelIndex >= kLevelCount;
         if (outsideSequence) {
-            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is outside the {} levels; starting again from the first level",
+            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is outside the {} levels; starting again from the "
+                                             "first level",
                                              kLevelKey, currentLevelIndex, kLevelCount));
             currentLevelIndex = 0;
         }

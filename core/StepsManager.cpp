@@ -122,7 +122,8 @@ void StepsManager::NextStep(const Step& requester) {
         return;
     }
     if (endRequested) {
-        Engine::Log::Debug(fmt::format("NextStep from {} ignored: it has already asked to move on", requester.GetName()));
+        Engine::Log::Debug(
+            fmt::format("NextStep from {} ignored: it has already asked to move on", requester.GetName()));
         return;
     }
     NextStep();

@@ -383,8 +383,8 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
     loader.customizeShoe = steps.AddWithItems<CustomizeShoe>("CustomizeShoe", RVType::Shoe);
     loader.customizeJewelry = steps.AddWithItems<CustomizeJewelry>("CustomizeJewelry", RVType::Jewelry);
     // The customization block is reported as one mini-level, "Customizations".
-    for (Step* step : {static_cast<Step*>(loader.customizeHair.Get()), static_cast<Step*>(loader.customizeTop.Get()),
-                       static_cast<Step*>(loader.customizeShoe.Get()), static_cast<Step*>(loader.customizeJewelry.Get())}) {
+    for (Step* step : std::initializer_list<Step*>{loader.customizeHair.Get(), loader.customizeTop.Get(),
+                                                    loader.customizeShoe.Get(), loader.customizeJewelry.Get()}) {
         step->logMiniLevel = true;
         optional.push_back(step->GetGameObject());
     }
@@ -536,7 +536,8 @@ void BuildServices(GameObject* canvas) {
             Engine::Runtime::Current().Service<Engine::AssetDatabase>().ReadJson(kAdSettingsPath)) {
         Engine::JsonError error;
         if (!Engine::FromJsonInto(*settings, *ads, &error))
-            Engine::Log::Warning(fmt::format("Advertisement settings \"{}\" not read: {}", kAdSettingsPath, error.message));
+            Engine::Log::Warning(
+                fmt::format("Advertisement settings \"{}\" not read: {}", kAdSettingsPath, error.message));
     }
     Object("HapticManager")->AddComponent<HapticManager>();
     Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
