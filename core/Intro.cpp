@@ -189,10 +189,11 @@ void Intro::OnStepStart() {
     if (fader) fader->TransitionToEndFade();
 
     if (levelIndex == 0) {
-        // The very first level passes on by itself.
-        if (GameManager* manager = GameManager::instance.Get()) manager->StartLevel();
+        // The very first level passes on by itself. The client is saved first: the level's analytics are decided
+        // against the client of this level, not the one the previous level left.
         if (clients) clients->SaveClient(LevelType::Normal);
-        if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep();
+        if (GameManager* manager = GameManager::instance.Get()) manager->StartLevel();
+        if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep(*this);
     }
     if (levelIndex >= 3) {
         if (QeltManager* sdk = QeltManager::Instance.Get()) sdk->ShowRateUsPopup();
@@ -277,7 +278,7 @@ void Intro::TransitionToGame() {
     if (TurnOff* fader = TurnOff::instance.Get()) fader->finishedFadeIn.Remove(this, &Intro::TransitionToGame);
     if (EnvironmentManager* environments = EnvironmentManager::instance.Get())
         environments->ManualSwitchActivate(fantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep();
+    if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep(*this);
 }
 
 void Intro::GoToIdleButton() {
