@@ -201,7 +201,7 @@ Grid Ellipsoid(const Vector3& centre, const Vector3& radii, int segments, int ro
 }
 
 /// A capsule from a sphere of `topRadius` at the origin down to one of `bottomRadius` at -length.
-Grid TaperedCapsule(float length, float topRadius, float bottomRadius, int segments, int capRows = 3) {
+Grid TaperedCapsule(float length, float topRadius, float bottomRadius, int segments, int capRows = 2) {
     std::vector<Ring> rings;
     for (int j = 0; j <= capRows; ++j) {  // the bottom cap, from its pole
         const float phi = 0.5f * kPi * static_cast<float>(j) / static_cast<float>(capRows);
@@ -253,8 +253,8 @@ Grid Transformed(Grid grid, const Engine::Matrix4x4& m) {
 
 constexpr Vector3 kHeadCentre{0.0f, 0.13f, 0.005f};  // under the head bone
 constexpr Vector3 kHeadRadii{0.105f, 0.125f, 0.112f};
-constexpr int kHeadSegments = 28;
-constexpr int kHeadRows = 20;
+constexpr int kHeadSegments = 24;
+constexpr int kHeadRows = 18;
 
 /// The head's outline: narrower at the chin, a nose at the middle of the face.
 Vector3 HeadPoint(float u, float t, float scale = 1.0f, bool withNose = true) {
@@ -347,8 +347,8 @@ constexpr std::array<HairStyle, DollMeshes::kHairStyles> kHairStyleTable = {{
 constexpr float kHairTurn = 0.62f;  // below this, long hair leaves the head and hangs
 
 void AddHairCap(Surface& s, const HairStyle& style) {
-    constexpr int kColumns = 22;
-    constexpr int kRows = 14;
+    constexpr int kColumns = 18;
+    constexpr int kRows = 12;
     Grid grid;
     std::vector<std::vector<Vector3>> outward;
     for (int r = 0; r <= kRows; ++r) {
@@ -472,20 +472,20 @@ void DollMeshes::Torso(Engine::Mesh& mesh) {
         rings.push_back(ring);
     }
     Surface s;
-    s.Add(Lathe(rings, 20), true);
+    s.Add(Lathe(rings, 18), true);
     s.Into(mesh, "Doll Torso");
 }
 
 void DollMeshes::LimbPiece(Engine::Mesh& mesh, Limb limb) {
     Surface s;
     switch (limb) {
-        case Limb::UpperArm: s.Add(TaperedCapsule(DollShape::kUpperArm, 0.033f, 0.025f, 12), true); break;
-        case Limb::ForeArm: s.Add(TaperedCapsule(DollShape::kForeArm, 0.025f, 0.019f, 12), true); break;
+        case Limb::UpperArm: s.Add(TaperedCapsule(DollShape::kUpperArm, 0.033f, 0.025f, 10), true); break;
+        case Limb::ForeArm: s.Add(TaperedCapsule(DollShape::kForeArm, 0.025f, 0.019f, 10), true); break;
         case Limb::Hand: s.Add(Ellipsoid({0.0f, -0.036f, 0.0f}, {0.011f, 0.037f, 0.021f}, 10, 6), true); break;
-        case Limb::Thigh: s.Add(TaperedCapsule(DollShape::kThigh, 0.05f, 0.033f, 12), true); break;
+        case Limb::Thigh: s.Add(TaperedCapsule(DollShape::kThigh, 0.05f, 0.033f, 12, 3), true); break;
         case Limb::Shin:
-            s.Add(TaperedCapsule(DollShape::kShin, 0.033f, 0.021f, 12), true, {0.0f, 0.3f, 1.0f, 1.0f});
-            s.Add(Transformed(FootShape(kFootRadii, Vector3(0.0f), 10, 6),
+            s.Add(TaperedCapsule(DollShape::kShin, 0.033f, 0.021f, 10), true, {0.0f, 0.3f, 1.0f, 1.0f});
+            s.Add(Transformed(FootShape(kFootRadii, Vector3(0.0f), 8, 6),
                               glm::translate(Engine::Matrix4x4(1.0f), Vector3(0.0f, -DollShape::kShin, 0.0f))),
                   true, {0.0f, 0.0f, 1.0f, 0.28f});
             break;
@@ -502,7 +502,7 @@ Vector3 DollMeshes::EyeCentre(bool right) {
 
 void DollMeshes::Eyeball(Engine::Mesh& mesh) {
     Surface s;
-    s.Add(Ellipsoid(Vector3(0.0f), Vector3(kEyeRadius), 16, 10), true);
+    s.Add(Ellipsoid(Vector3(0.0f), Vector3(kEyeRadius), 12, 8), true);
     s.Into(mesh, "Doll Eye");
 }
 
@@ -516,7 +516,7 @@ void DollMeshes::EyeLid(Engine::Mesh& mesh) {
         rings.push_back({std::cos(phi) * kEyeRadius * flare, r, r});
     }
     Surface s;
-    s.Add(Lathe(rings, 16), true, {}, true);
+    s.Add(Lathe(rings, 12), true, {}, true);
     s.Into(mesh, "Doll Eye Lid");
 }
 
@@ -533,7 +533,7 @@ void DollMeshes::Lips(Engine::Mesh& mesh) {
                                    std::pair{0.272f, Vector3(0.015f, 0.0065f, 0.008f)}}) {
         Vector3 p, n;
         HeadSurface(0.5f, t, p, n);
-        s.Add(Ellipsoid(p - n * 0.002f, radii, 12, 6), true);
+        s.Add(Ellipsoid(p - n * 0.002f, radii, 10, 5), true);
     }
     s.Into(mesh, "Doll Lips");
 }
@@ -571,7 +571,7 @@ void DollMeshes::Hair(Engine::Mesh& mesh, int style) {
 
 void DollMeshes::Dress(Engine::Mesh& mesh, int style) {
     const DressStyle& d = kDressStyleTable[static_cast<size_t>(std::clamp(style, 0, kDressStyles - 1))];
-    constexpr int kRows = 16;
+    constexpr int kRows = 14;
     constexpr float kGap = 0.007f;
     const Ring waist = TorsoRing(d.waist, kGap);
     std::vector<Ring> rings;
@@ -591,7 +591,7 @@ void DollMeshes::Dress(Engine::Mesh& mesh, int style) {
         rings.push_back(ring);
     }
     Surface s;
-    s.Add(Lathe(rings, 20), true);
+    s.Add(Lathe(rings, 18), true);
     s.Into(mesh, "Doll Dress " + std::to_string(style));
 }
 
@@ -602,25 +602,25 @@ void DollMeshes::Shoe(Engine::Mesh& mesh, int style) {
     const UvRect lower{0.0f, 0.0f, 1.0f, 0.33f};
     switch (std::clamp(style, 0, kShoeStyles - 1)) {
         case 0:  // a flat
-            s.Add(FootShape(shell, {0.0f, -0.002f, 0.004f}, 12, 7), true, upper);
+            s.Add(FootShape(shell, {0.0f, -0.002f, 0.004f}, 10, 6), true, upper);
             break;
         case 1:  // a pump with a heel
-            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 12, 7), true, upper);
+            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 10, 6), true, upper);
             s.Add(Transformed(TaperedCapsule(0.035f, 0.008f, 0.005f, 8, 2),
                               glm::translate(Engine::Matrix4x4(1.0f), {0.0f, -0.03f, -0.01f})),
                   true, lower);
             break;
         case 2:  // a boot
-            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 12, 7), true, upper);
+            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 10, 6), true, upper);
             s.Add(Transformed(TaperedCapsule(0.13f, 0.031f, 0.026f, 12, 2),
                               glm::translate(Engine::Matrix4x4(1.0f), {0.0f, 0.12f, 0.0f})),
                   true, lower);
             break;
         case 3:  // a chunky trainer
-            s.Add(FootShape(kFootRadii * 1.32f + Vector3(0.005f), {0.0f, -0.003f, 0.006f}, 12, 7), true, upper);
+            s.Add(FootShape(kFootRadii * 1.32f + Vector3(0.005f), {0.0f, -0.003f, 0.006f}, 10, 6), true, upper);
             break;
         default:  // a platform
-            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 12, 7), true, upper);
+            s.Add(FootShape(shell, {0.0f, 0.0f, 0.004f}, 10, 6), true, upper);
             s.Add(FootShape({shell.x * 1.05f, 0.008f, shell.z * 1.02f}, {0.0f, -shell.y - 0.004f, 0.0f}, 12, 5), true,
                   lower);
             break;
@@ -677,7 +677,7 @@ void DollMeshes::UnderwearTop(Engine::Mesh& mesh) {
     std::vector<Ring> rings;
     for (float y : {0.395f, 0.42f, 0.45f, 0.475f, 0.49f}) rings.push_back(TorsoRing(y, 0.003f));
     Surface s;
-    s.Add(Lathe(rings, 20), true);
+    s.Add(Lathe(rings, 16), true);
     s.Into(mesh, "Doll Underwear Top");
 }
 
@@ -685,7 +685,7 @@ void DollMeshes::UnderwearBottom(Engine::Mesh& mesh) {
     std::vector<Ring> rings;
     for (float y : {0.057f, 0.075f, 0.11f, 0.15f, 0.19f}) rings.push_back(TorsoRing(y, 0.003f));
     Surface s;
-    s.Add(Lathe(rings, 20), true);
+    s.Add(Lathe(rings, 16), true);
     s.Into(mesh, "Doll Underwear Bottom");
 }
 
