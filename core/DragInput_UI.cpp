@@ -1,0 +1,15 @@
+#include "core/DragInput_UI.h"
+
+namespace Glimmora {
+
+void DragInput_UI::OnDrag(Engine::PointerEventData& eventData) {
+    dragging = true;
+    delta = eventData.delta * sensitivity;
+}
+
+void DragInput_UI::OnEndDrag(Engine::PointerEventData&) {
+    dragging = false;
+    delta = {0.0f, 0.0f};
+}
+
+}  // namespace Glimmora
