@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -319,6 +320,15 @@ Ring TorsoRing(float y, float grow = 0.0f) {
         break;
     }
     return ring;
+}
+
+/// A snug band over the torso between the given doll heights.
+void TorsoBand(Engine::Mesh& mesh, std::initializer_list<float> heights, std::string meshName) {
+    std::vector<Ring> rings;
+    for (float y : heights) rings.push_back(TorsoRing(y, 0.003f));
+    Surface s;
+    s.Add(Lathe(rings, 16), true);
+    s.Into(mesh, std::move(meshName));
 }
 
 // ---- hair ----------------------------------------------------------------------------------------------
@@ -674,19 +684,11 @@ void DollMeshes::Jewelry(Engine::Mesh& mesh, int style) {
 }
 
 void DollMeshes::UnderwearTop(Engine::Mesh& mesh) {
-    std::vector<Ring> rings;
-    for (float y : {0.395f, 0.42f, 0.45f, 0.475f, 0.49f}) rings.push_back(TorsoRing(y, 0.003f));
-    Surface s;
-    s.Add(Lathe(rings, 16), true);
-    s.Into(mesh, "Doll Underwear Top");
+    TorsoBand(mesh, {0.395f, 0.42f, 0.45f, 0.475f, 0.49f}, "Doll Underwear Top");
 }
 
 void DollMeshes::UnderwearBottom(Engine::Mesh& mesh) {
-    std::vector<Ring> rings;
-    for (float y : {0.057f, 0.075f, 0.11f, 0.15f, 0.19f}) rings.push_back(TorsoRing(y, 0.003f));
-    Surface s;
-    s.Add(Lathe(rings, 16), true);
-    s.Into(mesh, "Doll Underwear Bottom");
+    TorsoBand(mesh, {0.057f, 0.075f, 0.11f, 0.15f, 0.19f}, "Doll Underwear Bottom");
 }
 
 }  // namespace Glimmora::Scenes

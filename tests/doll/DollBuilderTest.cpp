@@ -22,6 +22,7 @@
 #include "scenes/DollBuilder.h"
 #include "scenes/DollMeshes.h"
 #include "shop/ShopCatalog.h"
+#include "tests/doll/StageCamera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,7 @@ protected:
     // The stage as the level's steps see it: the step cameras' pose and the scene's light.
     void BuildStage(int width = 270, int height = 480) {
         LoadScene("Main", [&] {
-            GameObject* eye = GameObject::Create("Main Camera");
-            eye->SetTag("MainCamera");
-            eye->GetTransform()->SetPosition({0.0f, 1.2f, -3.0f});
-            camera = eye->AddComponent<Camera>();
+            camera = Glimmora::Testing::MainCameraAt({0.0f, 1.2f, -3.0f});
             GameObject* sun = GameObject::Create("Directional Light");
             sun->GetTransform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
             light = sun->AddComponent<Light>();

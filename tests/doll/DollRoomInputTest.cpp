@@ -7,6 +7,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "minigames/Moveable.h"
+#include "tests/doll/StageCamera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,7 @@ protected:
     void SetUp() override {
         Screen::SetResolution(1080, 1920);
         LoadScene("DollRooms", [&] {
-            GameObject* eye = GameObject::Create("Main Camera");
-            eye->SetTag("MainCamera");
-            eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-            camera = eye->AddComponent<Camera>();
+            camera = Glimmora::Testing::MainCameraAt({0.0f, 0.0f, -10.0f});
             GameObject* piece = GameObject::Create("Chair");
             piece->AddComponent<BoxCollider>();
             chair = piece->AddComponent<Moveable>();

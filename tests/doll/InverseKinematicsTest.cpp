@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/SphereCollider.h"
 #include "engine/Transform.h"
+#include "tests/doll/StageCamera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +90,7 @@ protected:
     void SetUp() override {
         Screen::SetResolution(1080, 1920);
         LoadScene("Posing", [&] {
-            GameObject* eye = GameObject::Create("Main Camera");
-            eye->SetTag("MainCamera");
-            eye->GetTransform()->SetPosition({0.0f, 0.0f, -5.0f});
-            camera = eye->AddComponent<Camera>();
+            camera = Glimmora::Testing::MainCameraAt({0.0f, 0.0f, -5.0f});
             arm = Arm::Make();
             auto handleAt = [](const char* name, const Transform& bone) {
                 GameObject* handle = GameObject::Create(name);
