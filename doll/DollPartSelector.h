@@ -19,6 +19,7 @@ public:
     void Start() override;
     void OnEnable() override;
 
+    using Engine::Component::SetName;
     /// Renames the object after the alternative its selector points at.
     void SetName();
 };

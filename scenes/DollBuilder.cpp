@@ -368,54 +368,46 @@ private:
     void BuildOutfits(GameObject* rigObject) {
         DollAssets& a = Assets();
         const DollRig& rig = content.rig;
-        auto hair = [&](bool fantasy) {
-            return [&a, &rig, fantasy](int i, const std::string& name, Engine::Sprite* picture) {
-                const int style = i % DollMeshes::kHairStyles;
-                Mesh* mesh = a.MeshOf(fmt::format("Hair {}", style), [style](Mesh& m) { DollMeshes::Hair(m, style); });
-                return Piece(name, rig.head->GetGameObject(), mesh, {a.ForSprite(name, picture, false)});
-            };
+        auto hair = [&a, &rig](int i, const std::string& name, Engine::Sprite* picture) {
+            const int style = i % DollMeshes::kHairStyles;
+            Mesh* mesh = a.MeshOf(fmt::format("Hair {}", style), [style](Mesh& m) { DollMeshes::Hair(m, style); });
+            return Piece(name, rig.head->GetGameObject(), mesh, {a.ForSprite(name, picture, false)});
         };
-        auto top = [&](bool) {
-            return [&a, &rig](int i, const std::string& name, Engine::Sprite* picture) {
-                const int style = i % DollMeshes::kDressStyles;
-                Mesh* mesh = a.MeshOf(fmt::format("Dress {}", style), [style](Mesh& m) { DollMeshes::Dress(m, style); });
-                return Piece(name, rig.hips->GetGameObject(), mesh, {a.ForSprite(name, picture, true)}, true);
-            };
+        auto top = [&a, &rig](int i, const std::string& name, Engine::Sprite* picture) {
+            const int style = i % DollMeshes::kDressStyles;
+            Mesh* mesh = a.MeshOf(fmt::format("Dress {}", style), [style](Mesh& m) { DollMeshes::Dress(m, style); });
+            return Piece(name, rig.hips->GetGameObject(), mesh, {a.ForSprite(name, picture, true)}, true);
         };
-        auto shoe = [&](bool) {
-            return [&a, &rig, rigObject](int i, const std::string& name, Engine::Sprite* picture) {
-                const int style = i % DollMeshes::kShoeStyles;
-                Mesh* mesh = a.MeshOf(fmt::format("Shoe {}", style), [style](Mesh& m) { DollMeshes::Shoe(m, style); });
-                GameObject* pair = Object(name, rigObject);
-                for (Transform* foot : {rig.footRight.Get(), rig.footLeft.Get()}) {
-                    GameObject* one = Piece(foot == rig.footRight.Get() ? "Right" : "Left", pair, mesh,
-                                            {a.ForSprite(name, picture, true)});
-                    auto* follow = one->AddComponent<FollowBone>();
-                    follow->bone = foot;
-                    follow->Snap();
-                }
-                return pair;
-            };
+        auto shoe = [&a, &rig, rigObject](int i, const std::string& name, Engine::Sprite* picture) {
+            const int style = i % DollMeshes::kShoeStyles;
+            Mesh* mesh = a.MeshOf(fmt::format("Shoe {}", style), [style](Mesh& m) { DollMeshes::Shoe(m, style); });
+            GameObject* pair = Object(name, rigObject);
+            for (Transform* foot : {rig.footRight.Get(), rig.footLeft.Get()}) {
+                GameObject* one = Piece(foot == rig.footRight.Get() ? "Right" : "Left", pair, mesh,
+                                        {a.ForSprite(name, picture, true)});
+                auto* follow = one->AddComponent<FollowBone>();
+                follow->bone = foot;
+                follow->Snap();
+            }
+            return pair;
         };
-        auto jewelry = [&](bool) {
-            return [&a, &rig](int i, const std::string& name, Engine::Sprite* picture) {
-                const int style = i % DollMeshes::kJewelryStyles;
-                Mesh* mesh = a.MeshOf(fmt::format("Jewelry {}", style), [style](Mesh& m) { DollMeshes::Jewelry(m, style); });
-                Transform* bone = rig.head.Get();
-                if (DollMeshes::JewelryBoneOf(style) == DollMeshes::JewelryBone::Neck) bone = rig.neck.Get();
-                if (DollMeshes::JewelryBoneOf(style) == DollMeshes::JewelryBone::Chest) bone = rig.chest.Get();
-                return Piece(name, bone->GetGameObject(), mesh, {a.ForSprite(name, picture, false)});
-            };
+        auto jewelry = [&a, &rig](int i, const std::string& name, Engine::Sprite* picture) {
+            const int style = i % DollMeshes::kJewelryStyles;
+            Mesh* mesh = a.MeshOf(fmt::format("Jewelry {}", style), [style](Mesh& m) { DollMeshes::Jewelry(m, style); });
+            Transform* bone = rig.head.Get();
+            if (DollMeshes::JewelryBoneOf(style) == DollMeshes::JewelryBone::Neck) bone = rig.neck.Get();
+            if (DollMeshes::JewelryBoneOf(style) == DollMeshes::JewelryBone::Chest) bone = rig.chest.Get();
+            return Piece(name, bone->GetGameObject(), mesh, {a.ForSprite(name, picture, false)});
         };
-        content.hairModels = Models(sprites.Of(false, &ItemList::hairList), "Hair", hair(false), true);
-        content.hairFantasyModels = Models(sprites.Of(true, &ItemList::hairList), "Fantasy Hair", hair(true), false);
-        content.topModels = Models(sprites.Of(false, &ItemList::topList), "Top", top(false), true);
-        content.topFantasyModels = Models(sprites.Of(true, &ItemList::topList), "Fantasy Top", top(true), false);
-        content.shoeModels = Models(sprites.Of(false, &ItemList::shoeList), "Shoe", shoe(false), true);
-        content.shoeFantasyModels = Models(sprites.Of(true, &ItemList::shoeList), "Fantasy Shoe", shoe(true), false);
-        content.jewelryModels = Models(sprites.Of(false, &ItemList::jewelryList), "Jewelry", jewelry(false), true);
+        content.hairModels = Models(sprites.Of(false, &ItemList::hairList), "Hair", hair, true);
+        content.hairFantasyModels = Models(sprites.Of(true, &ItemList::hairList), "Fantasy Hair", hair, false);
+        content.topModels = Models(sprites.Of(false, &ItemList::topList), "Top", top, true);
+        content.topFantasyModels = Models(sprites.Of(true, &ItemList::topList), "Fantasy Top", top, false);
+        content.shoeModels = Models(sprites.Of(false, &ItemList::shoeList), "Shoe", shoe, true);
+        content.shoeFantasyModels = Models(sprites.Of(true, &ItemList::shoeList), "Fantasy Shoe", shoe, false);
+        content.jewelryModels = Models(sprites.Of(false, &ItemList::jewelryList), "Jewelry", jewelry, true);
         content.jewelryFantasyModels =
-            Models(sprites.Of(true, &ItemList::jewelryList), "Fantasy Jewelry", jewelry(true), false);
+            Models(sprites.Of(true, &ItemList::jewelryList), "Fantasy Jewelry", jewelry, false);
 
         content.hairColorMaterials = ColorMaterials(sprites.Of(false, &ItemList::hairColorList), "Hair Color");
         content.hairFantasyColorMaterials = ColorMaterials(sprites.Of(true, &ItemList::hairColorList), "Fantasy Hair Color");
