@@ -49,6 +49,7 @@
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "scenes/DollBuilder.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
@@ -426,17 +427,7 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
 
 // ---- level objects -------------------------------------------------------------------------------------
 
-GameObject* BuildDoll(GameObject* stage) {
-    GameObject* character = Object("Character", stage);
-    GameObject* doll = Object("Doll", character);
-    Engine::Primitives::CreateObject(Engine::PrimitiveType::Capsule, "Body", doll)
-        ->GetTransform()
-        ->SetLocalScale({0.35f, 0.6f, 0.25f});
-    GameObject* head = Engine::Primitives::CreateObject(Engine::PrimitiveType::Sphere, "Head", doll);
-    head->GetTransform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
-    head->GetTransform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-    return character;
-}
+GameObject* BuildDoll(GameObject* stage) { return DollBuilder::Build(stage).character.Get(); }
 
 void BuildCameraAndLight(StepsManager& manager) {
     GameObject* cameraObject = Object("Main Camera");
@@ -596,7 +587,7 @@ void BuildMainScene() {
     stepsObject->AddComponent<SetClothes>();
     stepsObject->AddComponent<SetBodyPart>();
     stepsObject->AddComponent<BodyTextureHandler>();
-    loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->AddComponent<QuickSetSkinTone>();
+    loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<QuickSetSkinTone>();
     manager->stepLoader = loader;
     GameObject* cameraParent = Object("StepCameras");
     GameObject* stepUI = FullPanel("StepUI", canvas);
