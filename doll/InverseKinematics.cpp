@@ -1,6 +1,8 @@
 #include "doll/InverseKinematics.h"
 
-#include "doll/LocalLimbSolver.h"
+#include "engine/TwoBoneIK.h"
+
+#include <optional>
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -53,27 +55,22 @@ Engine::Routine InverseKinematics::Drag(size_t constraint) {
 }
 
 void InverseKinematics::Follow(size_t constraint) {
-    const LimbSolver& use = solver ? *solver : LocalLimbSolver::Instance();
     // The handle that ends a chain, and the pole handle that sits on the chain's middle bone.
-    auto chainOf = [&](const TwoBoneIKConstraint& end) {
-        LimbChain chain;
-        chain.tip = end.bone.Get();
-        chain.mid = chain.tip ? chain.tip->Parent() : nullptr;
-        chain.root = chain.mid ? chain.mid->Parent() : nullptr;
-        return chain;
-    };
     auto handlePoint = [](const TwoBoneIKConstraint& c) { return c.handle.Get()->GetTransform()->Position(); };
     for (const TwoBoneIKConstraint& end : iks) {
         if (end.pole || !end.handle.Get()) continue;
-        const LimbChain chain = chainOf(end);
-        if (!chain.root) continue;
+        Engine::Transform* tip = end.bone.Get();
+        Engine::Transform* mid = tip ? tip->Parent() : nullptr;
+        Engine::Transform* root = mid ? mid->Parent() : nullptr;
+        if (!root) continue;
         const TwoBoneIKConstraint* pole = nullptr;
         for (const TwoBoneIKConstraint& c : iks)
-            if (c.pole && c.handle.Get() && c.bone.Get() == chain.mid) pole = &c;
+            if (c.pole && c.handle.Get() && c.bone.Get() == mid) pole = &c;
         const TwoBoneIKConstraint& moved = iks[constraint];
         if (&moved != &end && &moved != pole) continue;
-        const Engine::Vector3 hint = pole ? handlePoint(*pole) : Engine::Vector3(0.0f);
-        use.Solve(chain, handlePoint(end), pole ? &hint : nullptr);
+        std::optional<Engine::Vector3> hint;
+        if (pole) hint = handlePoint(*pole);
+        Engine::TwoBoneIK::Solve(*root, *mid, *tip, handlePoint(end), hint);
     }
 }
 

@@ -19,8 +19,6 @@ class Camera;
 
 namespace Glimmora {
 
-class LimbSolver;
-
 class InverseKinematics : public Engine::Component {
 public:
     std::vector<TwoBoneIKConstraint> iks;
@@ -31,8 +29,6 @@ public:
     Engine::RaycastHit hit;
     Engine::Vector3 mousePosition{0.0f, 0.0f, 0.0f};
     Engine::Vector3 position{0.0f, 0.0f, 0.0f};
-    /// Turns the limbs after their handles; the game's own solver unless another is set.
-    const LimbSolver* solver = nullptr;
 
     /// A handle is being dragged (one flag for every posing component).
     static bool IsCurrentryControlling() { return isCurrentryControlling; }

@@ -1,11 +1,11 @@
 #include "doll/InverseKinematics.h"
-#include "doll/LocalLimbSolver.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/InputDriver.h"
 #include "engine/Screen.h"
 #include "engine/SphereCollider.h"
 #include "engine/Transform.h"
+#include "engine/TwoBoneIK.h"
 #include "tests/doll/StageCamera.h"
 #include "tests/support/EngineFixture.h"
 
@@ -15,8 +15,6 @@
 
 using namespace Engine;
 using Glimmora::InverseKinematics;
-using Glimmora::LimbChain;
-using Glimmora::LocalLimbSolver;
 using Glimmora::Testing::EngineTest;
 
 namespace {
@@ -39,12 +37,14 @@ struct Arm {
         arm.hand = hand->GetTransform();
         return arm;
     }
-    LimbChain Chain() const { return {shoulder.Get(), elbow.Get(), hand.Get()}; }
+    void Reach(const Vector3& target, const std::optional<Vector3>& hint = std::nullopt) const {
+        TwoBoneIK::Solve(*shoulder.Get(), *elbow.Get(), *hand.Get(), target, hint);
+    }
 };
 
-class LimbSolverTest : public EngineTest {};
+class LimbSolveTest : public EngineTest {};
 
-TEST_F(LimbSolverTest, TheHandReachesWhatItCanAndKeepsItsBones) {
+TEST_F(LimbSolveTest, TheHandReachesWhatItCanAndKeepsItsBones) {
     struct Case {
         const char* what;
         Vector3 target;
@@ -61,22 +61,21 @@ TEST_F(LimbSolverTest, TheHandReachesWhatItCanAndKeepsItsBones) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Arm arm = Arm::Make();
-        const Vector3* hint = c.hint ? &*c.hint : nullptr;
-        LocalLimbSolver::Instance().Solve(arm.Chain(), c.target, hint);
+        arm.Reach(c.target, c.hint);
         EXPECT_LT(glm::length(arm.hand->Position() - c.expectedHand), 2e-3f);
         EXPECT_NEAR(glm::length(arm.elbow->Position() - arm.shoulder->Position()), 1.0f, 1e-4f);
         EXPECT_NEAR(glm::length(arm.hand->Position() - arm.elbow->Position()), 1.0f, 1e-4f);
-        if (hint) {
+        if (c.hint) {
             EXPECT_LT(arm.elbow->Position().z, 0.0f) << "the elbow bends towards the hint";
         }
     }
     // A straight arm still bends, and the same target twice gives the same pose.
     const Arm straight = Arm::Make();
     straight.elbow->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    LocalLimbSolver::Instance().Solve(straight.Chain(), {0.0f, -0.5f, 0.0f}, nullptr);
+    straight.Reach({0.0f, -0.5f, 0.0f});
     EXPECT_LT(glm::length(straight.hand->Position() - Vector3(0.0f, -0.5f, 0.0f)), 2e-3f);
     const Vector3 elbow = straight.elbow->Position();
-    LocalLimbSolver::Instance().Solve(straight.Chain(), {0.0f, -0.5f, 0.0f}, nullptr);
+    straight.Reach({0.0f, -0.5f, 0.0f});
     EXPECT_LT(glm::length(straight.elbow->Position() - elbow), 1e-4f);
 }
 
