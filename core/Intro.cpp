@@ -1,6 +1,7 @@
 #include "core/Intro.h"
 
 #include "core/DataContainer.h"
+#include "core/DollPictures.h"
 #include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
 #include "core/LevelTemplate.h"
@@ -383,8 +384,7 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     SetShown(dollHouseNotification, false);
 
     // The picture of the doll finished last level; the sequence announces the outfit with or without it.
-    const std::string fileName = isPrevLevelFantasy ? fmt::format("Doll_L{0}_Fantasy.png", GameLevelIndex())
-                                                    : fmt::format("Doll_L{0}.png", GameLevelIndex());
+    const std::string fileName = DollPictureFileName(GameLevelIndex(), isPrevLevelFantasy);
     if (Engine::Files::FileExists(fileName)) {
         if (std::optional<std::string> bytes = Engine::Files::Read(fileName)) {
             auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(
