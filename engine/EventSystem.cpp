@@ -1,5 +1,6 @@
 #include "engine/EventSystem.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -37,13 +38,7 @@ bool Execute(GameObject* target, F&& call) {
         auto* handler = dynamic_cast<H*>(component);
         if (!handler) continue;
         handled = true;
-        try {
-            call(*handler);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("UI event on {}: {}", target->GetName(), e.what()));
-        } catch (...) {
-            Log::Error(fmt::format("UI event on {}: unknown error", target->GetName()));
-        }
+        CallBoundary::Run([&] { return fmt::format("UI event on {}", target->GetName()); }, [&] { call(*handler); });
     }
     return handled;
 }

@@ -1,5 +1,6 @@
 #include "engine/Physics.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,13 +28,7 @@ void ForEachComponent(GameObject* object, const char* what, const std::function<
     for (ObjectId id : ids) {
         auto* component = Resolve<Component>(id);
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-        try {
-            call(component);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("{} of {}: {}", what, object->GetName(), e.what()));
-        } catch (...) {
-            Log::Error(fmt::format("{} of {}: unknown error", what, object->GetName()));
-        }
+        CallBoundary::Run([&] { return fmt::format("{} of {}", what, CallBoundary::NameOf(object->Id())); }, [&] { call(component); });
     }
 }
 
