@@ -35,7 +35,7 @@ bool Execute(GameObject* target, F&& call) {
     for (ObjectId id : ids) {
         auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<H*>(component);
+        auto* handler = ComponentCast<H>::From(component);
         if (!handler) continue;
         handled = true;
         CallBoundary::Run([&] { return fmt::format("UI event on {}", target->GetName()); }, [&] { call(*handler); });
