@@ -23,14 +23,19 @@ std::filesystem::path BenchDataFolder() {
     return dir;
 }
 
-void BuildMainScene(benchmark::State& state) {
-    Engine::Log::SetEnabled(false);
+/// The game on a fixed clock and seed, with a fresh data folder: a first start.
+Glimmora::GameOptions BenchGameOptions() {
     Glimmora::GameOptions options;
     options.dataDirectory = BenchDataFolder();
     options.assetsDirectory = GLIMMORA_ASSETS_DIR;
     options.fixedStep = true;
     options.randomSeed = 1;
-    Glimmora::GameApp app(options);
+    return options;
+}
+
+void BuildMainScene(benchmark::State& state) {
+    Engine::Log::SetEnabled(false);
+    Glimmora::GameApp app(BenchGameOptions());
     Engine::Runtime& runtime = app.Runtime();
     app.Boot("Loading");
     runtime.Step();
@@ -69,12 +74,7 @@ void BuildMainSceneCold(benchmark::State& state) {
     double longestStartFrames = 0.0;  // summed over iterations: the longest frame before "Main"
     double longestMainFrames = 0.0;   // the longest of the frame that builds "Main" and the two after it
     for (auto _ : state) {
-        Glimmora::GameOptions options;
-        options.dataDirectory = BenchDataFolder();
-        options.assetsDirectory = GLIMMORA_ASSETS_DIR;
-        options.fixedStep = true;
-        options.randomSeed = 1;
-        Glimmora::GameApp app(options);
+        Glimmora::GameApp app(BenchGameOptions());
         Engine::Runtime& runtime = app.Runtime();
         app.Boot("Loading");
         // The start scene's wait and the loading cover, frame by frame, up to the frame that switches to "Main".
