@@ -38,7 +38,8 @@ bool Execute(GameObject* target, F&& call) {
         auto* handler = ComponentCast<H>::From(component);
         if (!handler) continue;
         handled = true;
-        CallBoundary::Run([&] { return fmt::format("UI event on {}", target->GetName()); }, [&] { call(*handler); });
+        auto context = [targetId = target->Id()] { return fmt::format("UI event on {}", CallBoundary::NameOf(targetId)); };
+        CallBoundary::Run(context, [&] { call(*handler); });
     }
     return handled;
 }

@@ -48,9 +48,8 @@ bool GameObject::SendMessage(std::string_view method, const MessageArgs& args) {
         auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (!c || c->IsMarkedForDestroy() || !c->Enabled()) continue;
         // A handler that fails still counts as handled: the message had a receiver.
-        if (!CallBoundary::Run([&] { return fmt::format("{} of {}", method, GetName()); },
-                               [&] { handled = c->ReceiveMessage(method, args) || handled; }))
-            handled = true;
+        auto context = [&, self = Id()] { return fmt::format("{} of {}", method, CallBoundary::NameOf(self)); };
+        if (!CallBoundary::Run(context, [&] { handled = c->ReceiveMessage(method, args) || handled; })) handled = true;
     }
     return handled;
 }

@@ -23,12 +23,13 @@ bool OnLayers(const Collider& collider, int layerMask) {
 /// Calls `call` on every enabled component of an active object, each behind the engine's call boundary.
 void ForEachComponent(GameObject* object, const char* what, const std::function<void(Component*)>& call) {
     if (!object || object->IsMarkedForDestroy()) return;
+    const ObjectId objectId = object->Id();  // a failing call may have freed the object
     std::vector<ObjectId> ids;
     for (const auto& c : object->Components()) ids.push_back(c->Id());
     for (ObjectId id : ids) {
         auto* component = Resolve<Component>(id);
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-        CallBoundary::Run([&] { return fmt::format("{} of {}", what, CallBoundary::NameOf(object->Id())); }, [&] { call(component); });
+        CallBoundary::Run([&] { return fmt::format("{} of {}", what, CallBoundary::NameOf(objectId)); }, [&] { call(component); });
     }
 }
 
