@@ -154,6 +154,7 @@ TEST_F(PreferencesTest, TheFileKeepsEachValueWithItsType) {
     PlayerPrefs::SetInt("Level", 3);
     PlayerPrefs::SetFloat("Volume", 0.5f);
     runtime->Step();
+    Prefs().Flush();
     EXPECT_EQ(ReadText(PrefsFile()), R"({"Level":{"int":3},"Name":{"string":"Ann"},"Volume":{"float":0.5}})");
 }
 
@@ -367,6 +368,8 @@ TEST_F(PreferencesTest, WritesAreCoalescedToOnePerFrameThatChangedSomething) {
         runtime->Step();
         writer->onUpdate = nullptr;
         EXPECT_EQ(prefs.WriteCount() - before, frame.writes);
+        EXPECT_TRUE(prefs.Flush()) << "the frame's save lands";
+        EXPECT_EQ(prefs.WriteCount() - before, frame.writes) << "the frame had handed every change";
         EXPECT_FALSE(prefs.HasUnsavedChanges());
     }
 }

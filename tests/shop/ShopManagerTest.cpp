@@ -129,6 +129,7 @@ protected:
     /// The app dies at the end of this frame: only what the frame wrote survives.
     void CrashAfterFrame() {
         Frames(1);
+        runtime->Service<Engine::Preferences>().Flush();  // the frame's save has landed
         crashDir = std::make_unique<TempDir>();
         std::filesystem::copy_file(dataDir.Path() / "prefs.json", crashDir->Path() / "prefs.json");
         StartOn(crashDir->Path());
