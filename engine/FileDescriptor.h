@@ -18,6 +18,12 @@ public:
         Close();
         fd = descriptor;
     }
+    /// Gives the descriptor up without closing it.
+    int Release() {
+        int released = fd;
+        fd = -1;
+        return released;
+    }
     /// Closes now; the close's own result, where a late write error shows.
     int Close() {
         int result = fd >= 0 ? ::close(fd) : 0;
