@@ -22,7 +22,13 @@ int OpenForAppend(int folderFd, const std::string& name, off_t& size, std::strin
     FileDescriptor fd(::openat(folderFd, name.c_str(),
                                O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (!fd.IsOpen()) {
-        error = errno == ELOOP ? "a symbolic link, not followed" : Reason("open");
+        if (errno == ELOOP) {
+            error = "a symbolic link, not followed";
+        } else if (errno == EISDIR || errno == ENXIO) {
+            error = "not a regular file";
+        } else {
+            error = Reason("open");
+        }
         return -1;
     }
     struct stat info {};
