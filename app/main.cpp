@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     Glimmora::ScriptedPlayer player(app.Runtime(), levels, std::cout);
     Glimmora::AddGamePlaybooks(player);
     app.Boot("Loading");
-    app.Run([&] { return player.AfterFrame(); });
+    const int saved = app.Run([&] { return player.AfterFrame(); });
     const Glimmora::PlayReport& report = player.Report();
     if (report.stuck) {
         std::cerr << "The scripted player got stuck: " << report.reason << std::endl;
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         std::cerr << "Stopped after " << report.levelsCompleted << " of " << levels << " levels" << std::endl;
         return 1;
     }
+    if (saved != 0) return saved;  // played, but the progress is lost: said on standard error
     std::cout << "Played " << report.levelsCompleted << " levels" << std::endl;
     return 0;
 }
