@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -109,6 +110,23 @@ void RemoveLeftovers(int folderFd, const std::filesystem::path& file) {
         if (IsAtomicWriteLeftover(file, file.parent_path() / entry->d_name)) leftovers.emplace_back(entry->d_name);
     ::closedir(dir);
     for (const std::string& name : leftovers) ::unlinkat(folderFd, name.c_str(), 0);
+}
+
+/// Appends `text` as a JSON string. Plain printable ASCII, what nearly every key and value is, goes straight in;
+/// anything else takes the library's escaping, which also replaces bytes that are not UTF-8 rather than losing
+/// every other value to an exception.
+void AppendString(std::string& out, const std::string& text) {
+    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += FileJson(text).dump(-1, ' ', false, FileJson::error_handler_t::replace);
+        return;
+    }
+    out.push_back('"');
+    out += text;
+    out.push_back('"');
 }
 
 }  // namespace
@@ -302,9 +320,7 @@ std::string Preferences::Serialize(const Values& values) {
     for (const auto& [key, value] : values) {
         if (!first) out.push_back(',');
         first = false;
-        // Text that is not valid UTF-8 cannot be written as JSON; its bad bytes are replaced rather than losing
-        // every other value.
-        out += text(FileJson(key));
+        AppendString(out, key);
         out += ":{\"";
         if (const int* i = std::get_if<int>(&value)) {
             out += kIntTag;
@@ -323,7 +339,7 @@ std::string Preferences::Serialize(const Values& values) {
         } else {
             out += kStringTag;
             out += "\":";
-            out += text(FileJson(std::get<std::string>(value)));
+            AppendString(out, std::get<std::string>(value));
         }
         out.push_back('}');
     }
