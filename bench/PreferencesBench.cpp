@@ -91,7 +91,8 @@ void SavePreferences(benchmark::State& state) {
 BENCHMARK(SavePreferences)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The frame's share of a save: the snapshot is handed to the writer and the disk is waited on off the frame, so
-// a frame that changed a key pays a small part of what writing the file costs.
+// a frame that changed a key pays a small part of what writing the file costs. A fixed count of iterations: each
+// also waits for a real save, which the timing leaves out.
 void FrameThatSaves(benchmark::State& state) {
     const int keys = static_cast<int>(state.range(0));
     BenchFolder dir("frame");
@@ -114,6 +115,6 @@ void FrameThatSaves(benchmark::State& state) {
     }
     ratio.Report(state);
 }
-BENCHMARK(FrameThatSaves)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameThatSaves)->Arg(10000)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
