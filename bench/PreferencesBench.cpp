@@ -66,27 +66,36 @@ void WriteRaw(const std::filesystem::path& file, const std::string& bytes) {
     ::close(fd);
 }
 
+/// A runtime whose preferences hold `keys` values, saved once; the bytes of that save for the ideal to write.
+struct FilledStore {
+    FilledStore(const char* name, int keys)
+        : dir(name), runtime(MakeRuntime(dir.path)), prefs(runtime->Service<Preferences>()) {
+        Fill(prefs, keys);
+        prefs.Flush();
+        bytes = ReadWholeFile(prefs.FilePath()).bytes;
+    }
+    void WriteRawCopy() const { WriteRaw(dir.path / "raw.json", bytes); }
+
+    BenchFolder dir;
+    std::unique_ptr<Runtime> runtime;
+    Preferences& prefs;
+    std::string bytes;
+};
+
 // A whole save (snapshot, bytes made, atomic write, the wait for the disk): the ratio stays flat as the keys
 // grow a thousandfold when the cost is linear.
 void SavePreferences(benchmark::State& state) {
-    const int keys = static_cast<int>(state.range(0));
-    BenchFolder dir("save");
-    std::unique_ptr<Runtime> runtime = MakeRuntime(dir.path);
-    Preferences& prefs = runtime->Service<Preferences>();
-    Fill(prefs, keys);
-    prefs.Flush();
-    const std::string bytes = ReadWholeFile(prefs.FilePath()).bytes;
-    const std::filesystem::path rawFile = dir.path / "raw.json";
+    FilledStore store("save", static_cast<int>(state.range(0)));
     Ratio ratio;
     int version = 0;
     for (auto _ : state) {
-        prefs.SetInt("Key2", ++version);  // one change, so there is something to save
-        ratio.TimeEngine([&] { prefs.Flush(); });
-        ratio.TimeIdeal([&] { WriteRaw(rawFile, bytes); });
+        store.prefs.SetInt("Key2", ++version);  // one change, so there is something to save
+        ratio.TimeEngine([&] { store.prefs.Flush(); });
+        ratio.TimeIdeal([&] { store.WriteRawCopy(); });
         state.SetIterationTime(ratio.LastEngineSeconds());
     }
     ratio.Report(state);
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["bytes"] = static_cast<double>(store.bytes.size());
 }
 BENCHMARK(SavePreferences)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -94,24 +103,17 @@ BENCHMARK(SavePreferences)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Uni
 // a frame that changed a key pays a small part of what writing the file costs. A fixed count of iterations: each
 // also waits for a real save, which the timing leaves out.
 void FrameThatSaves(benchmark::State& state) {
-    const int keys = static_cast<int>(state.range(0));
-    BenchFolder dir("frame");
-    std::unique_ptr<Runtime> runtime = MakeRuntime(dir.path);
-    Preferences& prefs = runtime->Service<Preferences>();
-    Fill(prefs, keys);
-    prefs.Flush();
-    const std::string bytes = ReadWholeFile(prefs.FilePath()).bytes;
-    const std::filesystem::path rawFile = dir.path / "raw.json";
+    FilledStore store("frame", static_cast<int>(state.range(0)));
     Ratio ratio;
     int version = 0;
     for (auto _ : state) {
         ratio.TimeEngine([&] {
-            prefs.SetInt("Key2", ++version);
-            runtime->Step();
+            store.prefs.SetInt("Key2", ++version);
+            store.runtime->Step();
         });
         state.SetIterationTime(ratio.LastEngineSeconds());
-        prefs.Flush();  // the save lands before the next frame, as it does at 60 frames a second
-        ratio.TimeIdeal([&] { WriteRaw(rawFile, bytes); });
+        store.prefs.Flush();  // the save lands before the next frame, as it does at 60 frames a second
+        ratio.TimeIdeal([&] { store.WriteRawCopy(); });
     }
     ratio.Report(state);
 }

@@ -358,9 +358,12 @@ void Preferences::Collect(bool wait) {
         saveError.clear();
         return;
     }
-    saveError = outcome->error;
-    if (!failureReported)
-        Log::Error(fmt::format("Preferences could not be saved to '{}': {}", file.string(), outcome->error));
+    SaveFailed(outcome->error);
+}
+
+void Preferences::SaveFailed(const std::string& error) {
+    saveError = error;
+    if (!failureReported) Log::Error(fmt::format("Preferences could not be saved to '{}': {}", file.string(), error));
     failureReported = true;
 }
 
@@ -368,9 +371,7 @@ void Preferences::Hand() {
     std::string error;
     std::shared_ptr<const FolderHandle> folder = dataFolder.Handle(true, &error);
     if (!folder) {
-        saveError = error;
-        if (!failureReported) Log::Error(fmt::format("Preferences could not be saved to '{}': {}", file.string(), error));
-        failureReported = true;
+        SaveFailed(error);
         return;
     }
     handedVersion = version;

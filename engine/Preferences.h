@@ -85,6 +85,8 @@ private:
     void EndOfFrame();
     void Hand();
     void Collect(bool wait);
+    /// Keeps the reason and reports it, once until a save lands again.
+    void SaveFailed(const std::string& error);
     static std::string Serialize(const Values& values);
 
     DataFolder& dataFolder;
