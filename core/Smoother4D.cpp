@@ -10,9 +10,11 @@ void Smoother4D::SetCurrent(const Engine::Quaternion& newCurrent) {
     smoother[3].SetCurrent(newCurrent.w);
 }
 
-Engine::Quaternion Smoother4D::Dampen(const Engine::Quaternion& target) { return Dampen(target, smoothTime); }
+Engine::Quaternion Smoother4D::Dampen(const Engine::Quaternion& wanted) { return Dampen(wanted, smoothTime); }
 
-Engine::Quaternion Smoother4D::Dampen(const Engine::Quaternion& target, float modifiedSmoothTime) {
+Engine::Quaternion Smoother4D::Dampen(const Engine::Quaternion& wanted, float modifiedSmoothTime) {
+    // q and -q are one orientation; following the one on the near side turns the short way.
+    const Engine::Quaternion target = Engine::Rotations::Dot(_current, wanted) < 0.0f ? -wanted : wanted;
     const float x = smoother[0].Dampen(target.x, modifiedSmoothTime);
     const float y = smoother[1].Dampen(target.y, modifiedSmoothTime);
     const float z = smoother[2].Dampen(target.z, modifiedSmoothTime);

@@ -1,5 +1,6 @@
 #pragma once
-// Follows a moving rotation by smoothing its four components apart (the result is not normalized).
+// Follows a moving rotation by smoothing its four components apart, always towards the sign of the target that is
+// nearer, so it turns the short way. The result is not normalized: the transform that takes it normalizes.
 #include "core/Smoother1D.h"
 #include "engine/Math.h"
 
@@ -18,8 +19,10 @@ public:
     /// Moves the starting point of all four components; their velocities stay.
     void SetCurrent(const Engine::Quaternion& newCurrent);
     const Engine::Quaternion& current() const { return _current; }
-    Engine::Quaternion Dampen(const Engine::Quaternion& target);
-    Engine::Quaternion Dampen(const Engine::Quaternion& target, float modifiedSmoothTime);
+    /// One frame towards `wanted`; stores and answers the new (unnormalized) current rotation.
+    Engine::Quaternion Dampen(const Engine::Quaternion& wanted);
+    /// The same with `modifiedSmoothTime` for this call only.
+    Engine::Quaternion Dampen(const Engine::Quaternion& wanted, float modifiedSmoothTime);
 
 private:
     Engine::Quaternion _current{1.0f, 0.0f, 0.0f, 0.0f};

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/UIGraphic.h"
+#include "engine/UILayoutSystem.h"
 
 #include <algorithm>
 #include <exception>
@@ -188,6 +189,8 @@ void EventSystem::UpdateRaycast(PointerEventData& data) const {
 
 void EventSystem::Process() {
     for (Canvas* canvas : Canvas::EnabledCanvases()) canvas->Refresh();
+    // Cells made since the last pass are hit where they are shown.
+    if (auto* layout = Runtime::Current().FindService<UI::LayoutSystem>()) layout->Layout();
     std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
         PointerEventData& data = pointers[touch.fingerId];

@@ -3,7 +3,8 @@
 // drawing order (topmost first), then delivers pointer down, up, click, begin-drag, drag and end-drag to the
 // handlers on the hit object or its parents. A press and a release on the same object click it; a drag that
 // begins on something other than the pressed object cancels the click. Input calls Process at the start of each
-// frame, after it applied the frame's events. The selected object (a focused text field) is tracked here too.
+// frame, after it applied the frame's events; Process lays the UI out first (UI::LayoutSystem). The selected
+// object (a focused text field) is tracked here too.
 #include "engine/Component.h"
 #include "engine/PointerEvents.h"
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Glimmora;
@@ -40,6 +41,23 @@ TEST_F(SmootherTest, ARotationResultIsNotNormalized) {
     Engine::Quaternion result = smoother.Dampen(Engine::Rotations::Euler(0.0f, 170.0f, 0.0f));
     float length = std::sqrt(result.x * result.x + result.y * result.y + result.z * result.z + result.w * result.w);
     EXPECT_LT(length, 0.999f);
+}
+
+TEST_F(SmootherTest, ARotationTurnsTheShortWayWhicheverSignTheTargetHas) {
+    // -q is the same orientation as q; a target given with the far sign must not send it round the long way.
+    const Engine::Quaternion near = Engine::Rotations::AngleAxis(20.0f, Engine::Vectors::Up);
+    for (const Engine::Quaternion& target : {near, -near}) {
+        SCOPED_TRACE(target.w);
+        Smoother4D smoother(0.2f);
+        smoother.SetCurrent(Engine::Rotations::Identity());
+        float widest = 0.0f;
+        for (int i = 0; i < 120; ++i) {
+            runtime->Step(1.0 / 60.0);
+            widest = std::max(widest, Engine::Rotations::Angle(Engine::Rotations::Identity(), smoother.Dampen(target)));
+        }
+        EXPECT_LE(widest, 20.01f);
+        EXPECT_LT(Engine::Rotations::Angle(smoother.current(), near), 0.1f);
+    }
 }
 
 TEST_F(SmootherTest, SetOrientationDisablesItselfAndPutsTheTargetBack) {

@@ -1,0 +1,57 @@
+#include "engine/UILayoutSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UILayoutController.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+
+LayoutSystem::LayoutSystem(Runtime& runtime) {
+    runtime.AddPhaseHook(FramePhase::Cameras, [this] { Layout(); });
+}
+
+void LayoutSystem::Add(LayoutController* controller) {
+    Remove(controller);
+    controllers.emplace_back(controller);
+}
+
+void LayoutSystem::Remove(const LayoutController* controller) {
+    std::erase_if(controllers, [controller](const Ref<LayoutController>& c) { return !c || c.Get() == controller; });
+}
+
+void LayoutSystem::Layout(const Transform* root) {
+    struct Entry {
+        LayoutController* controller;
+        int depth;
+    };
+    std::vector<Entry> live;
+    std::erase_if(controllers, [](const Ref<LayoutController>& c) { return !c; });
+    for (const Ref<LayoutController>& ref : controllers) {
+        LayoutController* controller = ref.Get();
+        if (!controller || controller->IsMarkedForDestroy() || !controller->IsActiveAndEnabled()) continue;
+        Transform* transform = controller->GetRectTransform();
+        if (!transform || (root && !transform->IsChildOf(root))) continue;
+        int depth = 0;
+        for (const Transform* t = transform->Parent(); t; t = t->Parent()) ++depth;
+        live.push_back({controller, depth});
+    }
+    if (live.empty()) return;
+
+    std::vector<Entry> measuring = live;
+    std::stable_sort(measuring.begin(), measuring.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.controller->MeasureOrder() < b.controller->MeasureOrder();
+    });
+    std::vector<Entry> placing = live;
+    std::stable_sort(placing.begin(), placing.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+
+    // Horizontal first: a grid's rows, for one, follow from the width it was given.
+    for (int axis : {LayoutController::kHorizontal, LayoutController::kVertical}) {
+        for (const Entry& e : measuring) e.controller->MeasureAlong(axis);
+        for (const Entry& e : placing) e.controller->PlaceAlong(axis);
+    }
+}
+
+}  // namespace Engine::UI
