@@ -277,6 +277,11 @@ void Runtime::Quit() {
     RunHooks(FramePhase::Quit);
 }
 
+void Runtime::EnterBackground() {
+    if (quitRequested) return;
+    RunHooks(FramePhase::Background);
+}
+
 // ---- objects -------------------------------------------------------------------------------------------
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
