@@ -386,8 +386,12 @@ void Preferences::EndOfFrame() {
     if (!flushRequested) return;
     flushRequested = false;
     if (!writable || !HasUnsavedChanges()) return;
-    if (writer.Busy() && handedVersion == version) return;  // the save on its way holds every change
-    Collect(true);  // one save on its way at a time
+    if (writer.Busy()) {
+        // One save on its way at a time, and the frame never waits for the disk: what changed since is handed
+        // at the end of the first frame after that save landed.
+        if (handedVersion != version) flushRequested = true;
+        return;
+    }
     if (HasUnsavedChanges()) Hand();
 }
 

@@ -5,9 +5,10 @@
 // keeps its value; only a file that is not JSON at all is set aside whole.
 //
 // Saves are atomic and coalesced: at the end of a frame that changed something the store hands an immutable
-// snapshot to the engine's writer thread, which makes the bytes and writes them while the next frame runs. One
-// save is on its way at a time (a frame that ends while the previous save is still on the disk waits for it),
-// so a crash loses at most the changes of the frame being saved and of the frame in progress. Quitting, going to
+// snapshot to the engine's writer thread, which makes the bytes and writes them while the next frames run. One
+// save is on its way at a time and no frame waits for the disk: changes made while a save is on the disk go in
+// the next save, handed at the end of the first frame after it landed. A crash loses at most the changes made
+// since the last save that landed began, that is the frames of one disk write. Quitting, going to
 // the background and destroying the service write and wait. A failed save is reported once and retried at every
 // later save; HasUnsavedChanges and SaveError tell the application at quit.
 #include "engine/FileWriter.h"
