@@ -20,23 +20,37 @@ PaintChangeCounter::PaintChangeCounter(const PaintChangeCounter& other)
       paintableTexture(other.paintableTexture),
       referenceTexture(other.referenceTexture),
       maskTexture(other.maskTexture),
-      threshold(other.threshold) {}
+      threshold(other.threshold),
+      referencePicture(other.referencePicture),
+      maskPicture(other.maskPicture) {}
 
 void PaintChangeCounter::Watch(PaintableTexture* texture) { paintableTexture = texture; }
 
+void PaintChangeCounter::SetReference(Texture2D* picture) {
+    referenceTexture.Reset();
+    referencePicture = picture;
+}
+
+void PaintChangeCounter::SetMask(Texture2D* picture) {
+    maskTexture.Reset();
+    maskPicture = picture;
+}
+
 PaintableTexture* PaintChangeCounter::Watched() const {
-    if (PaintableTexture* texture = paintableTexture.Get()) return texture;
+    // A watched texture that is gone counts nothing rather than another texture.
+    if (paintableTexture.IsSet()) return paintableTexture.Get();
     return GetComponent<PaintableTexture>();
 }
 
 const Texture2D* PaintChangeCounter::Reference(const PaintableTexture& texture) const {
     if (TextureAsset* asset = referenceTexture.Get()) return asset->Get();
+    if (const Texture2D* picture = referencePicture.Get()) return picture;
     return texture.StartPicture();
 }
 
 const Texture2D* PaintChangeCounter::Mask() const {
-    TextureAsset* asset = maskTexture.Get();
-    return asset ? asset->Get() : nullptr;
+    if (TextureAsset* asset = maskTexture.Get()) return asset->Get();
+    return maskPicture.Get();
 }
 
 PaintChangeCounter::Basis PaintChangeCounter::CurrentBasis(const PaintableTexture& texture) const {

@@ -23,12 +23,18 @@ public:
     PaintChangeCounter(const PaintChangeCounter& other);
 
     Ref<PaintableTexture> paintableTexture;  // the watched texture; unset: the first paintable texture on this object
-    Ref<TextureAsset> referenceTexture;      // the picture changes are counted against; unset: the starting picture
-    Ref<TextureAsset> maskTexture;           // texels counted: where it is light and opaque; unset: every texel
+    Ref<TextureAsset> referenceTexture;      // the picture changes are counted against (scaled to the watched
+                                             //   size); unset: SetReference's picture, else the starting picture
+    Ref<TextureAsset> maskTexture;           // texels counted: where it is light and opaque; unset: SetMask's
+                                             //   picture, else every texel
     float threshold = 0.1f;                  // a texel differs when a channel differs by more than this (0..1)
 
     /// Watches `texture` from now on.
     void Watch(PaintableTexture* texture);
+    /// Counts against a picture made at run time (the asset field is cleared); null: the starting picture.
+    void SetReference(Texture2D* picture);
+    /// Counts inside a picture made at run time (the asset field is cleared); null: every texel.
+    void SetMask(Texture2D* picture);
     /// The share of the counted texels that differ, 0..1 (0 with nothing to count or no picture).
     float Ratio();
     /// Texels that differ, and texels counted.
@@ -78,6 +84,8 @@ private:
     int differing = 0;
     int total = 0;
     Ref<PaintableTexture> registeredWith;
+    Ref<Texture2D> referencePicture;
+    Ref<Texture2D> maskPicture;
 };
 
 }  // namespace Engine

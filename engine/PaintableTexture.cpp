@@ -78,8 +78,8 @@ Paintable* PaintableTexture::GetPaintable() const {
 Renderer* PaintableTexture::BoundRenderer() const { return GetComponent<Renderer>(); }
 
 Texture2D* PaintableTexture::StartSource() const {
-    if (Texture2D* picture = startPicture.Get(); Usable(picture)) return picture;
     if (TextureAsset* asset = startTexture.Get()) return asset->Get();
+    if (Texture2D* picture = startPicture.Get(); Usable(picture)) return picture;
     return nullptr;
 }
 

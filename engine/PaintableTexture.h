@@ -40,11 +40,12 @@ public:
     int width = 0;                     // size of the picture, read when it is made; 0: the starting picture's
     int height = 0;                    //   (kDefaultSize without one)
     Color startColor = Color::White(); // tints the starting picture; without a picture the texture starts this colour
-    Ref<TextureAsset> startTexture;    // the picture painting starts from (and clearing returns to)
+    Ref<TextureAsset> startTexture;    // the picture painting starts from (and clearing returns to); unset: the
+                                       //   picture given to SetTexture, else what the slot showed when made
 
     /// Makes `texture` the starting picture; once the texture is made, what was painted is cleared to it.
     void SetTexture(TextureAsset* texture);
-    /// The same with a picture made at run time (a loaded or captured one).
+    /// The same with a picture made at run time (a loaded or captured one); the asset field is cleared.
     void SetTexture(Texture2D* texture);
     /// Back to the starting picture and colour.
     void Clear();
@@ -88,7 +89,7 @@ private:
     Ref<Texture2D> start;
     Ref<Texture2D> copiedPainting;  // a copy's original's pictures, shared when the copy makes its own
     Ref<Texture2D> copiedStart;
-    Ref<Texture2D> startPicture;    // a run-time starting picture (SetTexture), in place of `startTexture`
+    Ref<Texture2D> startPicture;    // the starting picture when `startTexture` is unset
     Ref<Texture> unbound;           // what the slot showed before this texture was bound into it
     Ref<Paintable> paintable;
     bool leftPaintable = false;     // unregistered: a later activation does not register it again
