@@ -4,8 +4,10 @@
 // blend mode's texture).
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/PaintStamp.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Engine {
 
@@ -45,16 +47,22 @@ struct PaintBrush {
     float opacity = 1.0f;
     PaintBlendMode blendMode;
 
-    /// Strength at `distance` from the centre, as a share of the radius (0 beyond the radius).
-    float StrengthAt(float distance) const;
     /// The colour painted on texel (x, y) of a width x height texture: colour x blend-mode colour x the
     /// blend-mode texture at that texel's texture coordinate.
     Color SourceAt(int x, int y, int width, int height) const;
+    /// The brush's strength by distance from the centre, its constants worked out once per stamp.
+    struct Falloff {
+        explicit Falloff(const PaintBrush& brush);
+        /// At `distance` from the centre, as a share of the radius (0 beyond the radius).
+        float At(float distance) const;
+        float strength = 1.0f;
+        float hard = 1.0f;
+        float inverseSoft = 0.0f;
+    };
+    /// Paints the texels of `rect` that lie within `metric`'s reach into `texels` (a width x height picture);
+    /// `start` holds the starting picture's texels at the same size (empty: erasing keeps what is there).
+    void PaintTexels(std::span<Color32> texels, std::span<const Color32> start, int width, int height,
+                     const PixelRect& rect, const PaintStamp::Metric& metric) const;
 };
-
-/// Blends one texel: `current` is what is there, `start` the starting picture's texel, `source` the brush's
-/// colour there and `strength` the brush's strength there; `blurred` is the Blur kind's average.
-Color32 BlendTexel(const PaintBlendMode& mode, const Color32& current, const Color32& start, const Color& source,
-                   float strength, const Color& blurred);
 
 }  // namespace Engine

@@ -39,7 +39,10 @@ void PaintChangeCounter::SetMask(Texture2D* picture) {
 PaintableTexture* PaintChangeCounter::Watched() const {
     // A watched texture that is gone counts nothing rather than another texture.
     if (paintableTexture.IsSet()) return paintableTexture.Get();
-    return GetComponent<PaintableTexture>();
+    if (PaintableTexture* known = ownTexture.Get(); known && !known->IsMarkedForDestroy()) return known;
+    PaintableTexture* found = GetComponent<PaintableTexture>();
+    ownTexture = found;
+    return found;
 }
 
 const Texture2D* PaintChangeCounter::Reference(const PaintableTexture& texture) const {
@@ -73,9 +76,10 @@ PaintChangeCounter::Basis PaintChangeCounter::CurrentBasis(const PaintableTextur
 }
 
 bool PaintChangeCounter::Differs(const Color32& a, const Color32& b) const {
-    const int limit = basis.limit;
-    return std::abs(a.r - b.r) > limit || std::abs(a.g - b.g) > limit || std::abs(a.b - b.b) > limit ||
-           std::abs(a.a - b.a) > limit;
+    // Without early outs, so a row of texels compiles to straight-line code.
+    const int most = std::max(std::max(std::abs(a.r - b.r), std::abs(a.g - b.g)),
+                              std::max(std::abs(a.b - b.b), std::abs(a.a - b.a)));
+    return most > basis.limit;
 }
 
 const Color32* PaintChangeCounter::ReferenceTexels() const {
@@ -167,9 +171,9 @@ int PaintChangeCounter::CountedCount() {
     return total;
 }
 
-void PaintChangeCounter::TexelsPainted(const PaintableTexture& texture, const PixelRect& rect, uint64_t before,
-                                       uint64_t after) {
-    if (!counted || !IsActiveAndEnabled() || &texture != Watched()) return;
+void PaintChangeCounter::TexelsPainted(const PaintableTexture& texture, const PixelRect& rect,
+                                       const PaintStamp::Metric& reach, uint64_t before, uint64_t after) {
+    if (!counted || !IsActiveAndEnabled() || &texture != registeredWith.Get()) return;
     // Only a stamp on the picture exactly as counted can be folded in; anything else waits for a recount.
     Basis expected = CurrentBasis(texture);
     expected.pictureVersion = before;
@@ -179,17 +183,33 @@ void PaintChangeCounter::TexelsPainted(const PaintableTexture& texture, const Pi
     const int w = basis.width;
     const Color32* ref = ReferenceTexels();
     const std::vector<Color32>& texels = picture->RawPixels();
-    const int x1 = std::min(rect.x + rect.width, basis.width);
-    const int y1 = std::min(rect.y + rect.height, basis.height);
-    for (int y = std::max(0, rect.y); y < y1; ++y) {
-        for (int x = std::max(0, rect.x); x < x1; ++x) {
-            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-            if (!inside.empty() && !inside[i]) continue;
-            const uint8_t now = Differs(texels[i], ref[i]) ? 1 : 0;
-            differing += static_cast<int>(now) - static_cast<int>(differs[i]);
-            differs[i] = now;
+    const PixelRect area{std::max(0, rect.x), std::max(0, rect.y),
+                         std::min(rect.x + rect.width, basis.width) - std::max(0, rect.x),
+                         std::min(rect.y + rect.height, basis.height) - std::max(0, rect.y)};
+    // Byte stores may alias anything, so everything the loop reads is held in locals first.
+    const uint8_t* const mask = inside.empty() ? nullptr : inside.data();
+    uint8_t* const flags = differs.data();
+    const Color32* const now = texels.data();
+    const PaintStamp::Metric spans = reach;
+    const int limit = basis.limit;
+    int change = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        int first = 0, last = -1;
+        spans.Span(y, area, first, last);
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w);
+        const size_t begin = row + static_cast<size_t>(first);
+        const size_t end = row + static_cast<size_t>(last) + 1;
+        for (size_t i = begin; i < end; ++i) {
+            const Color32 a = now[i];
+            const Color32 b = ref[i];
+            const int most = std::max(std::max(std::abs(a.r - b.r), std::abs(a.g - b.g)),
+                                      std::max(std::abs(a.b - b.b), std::abs(a.a - b.a)));
+            const int flag = (most > limit ? 1 : 0) & (mask ? mask[i] : 1);
+            change += flag - flags[i];
+            flags[i] = static_cast<uint8_t>(flag);
         }
     }
+    differing += change;
     basis.pictureVersion = after;
 }
 

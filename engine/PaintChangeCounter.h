@@ -6,6 +6,7 @@
 // one recount at the next read. While it is switched off it is not kept up and recounts when read.
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/PaintStamp.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureAsset.h"
 
@@ -41,9 +42,10 @@ public:
     int DifferingCount();
     int CountedCount();
 
-    /// Told by the watched texture after a stamp changed texels inside `rect`, its version going from `before`
-    /// to `after`.
-    void TexelsPainted(const PaintableTexture& texture, const PixelRect& rect, uint64_t before, uint64_t after);
+    /// Told by the watched texture after a stamp changed texels of `rect` within `reach`, its version going
+    /// from `before` to `after`.
+    void TexelsPainted(const PaintableTexture& texture, const PixelRect& rect, const PaintStamp::Metric& reach,
+                       uint64_t before, uint64_t after);
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -84,6 +86,7 @@ private:
     int differing = 0;
     int total = 0;
     Ref<PaintableTexture> registeredWith;
+    mutable Ref<PaintableTexture> ownTexture;  // the first paintable texture on this object, found once
     Ref<Texture2D> referencePicture;
     Ref<Texture2D> maskPicture;
 };

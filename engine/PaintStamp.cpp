@@ -51,10 +51,18 @@ PixelRect PaintStamp::Footprint(int width, int height) const {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-float PaintStamp::DistanceAt(int x, int y, int width, int height) const {
-    const float du = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - uv.x;
-    const float dv = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - uv.y;
-    return glm::length(worldPerU * du + worldPerV * dv) / radius;
+PaintStamp::Metric PaintStamp::TexelMetric(int width, int height) const {
+    // |worldPerU du + worldPerV dv| / radius with du, dv one texel: dx / width, dy / height.
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float scale = 1.0f / (radius * radius);
+    Metric m;
+    m.xx = glm::dot(worldPerU, worldPerU) * scale / (w * w);
+    m.xy = 2.0f * glm::dot(worldPerU, worldPerV) * scale / (w * h);
+    m.yy = glm::dot(worldPerV, worldPerV) * scale / (h * h);
+    m.centreX = uv.x * w;
+    m.centreY = uv.y * h;
+    return m;
 }
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -30,27 +31,6 @@ void SetSlotTexture(Material& material, const std::string& property, Texture* te
 }
 
 bool Usable(const Texture2D* texture) { return texture && !texture->IsMarkedForDestroy(); }
-
-/// The average of the texels within `kernel` of (x, y), read from `block` (the texels of `area`).
-Color BoxAverage(const std::vector<Color32>& block, const PixelRect& area, int x, int y, int kernel) {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
-    int count = 0;
-    const int y0 = std::max(area.y, y - kernel), y1 = std::min(area.y + area.height - 1, y + kernel);
-    const int x0 = std::max(area.x, x - kernel), x1 = std::min(area.x + area.width - 1, x + kernel);
-    for (int sy = y0; sy <= y1; ++sy) {
-        for (int sx = x0; sx <= x1; ++sx) {
-            const Color32& c = block[static_cast<size_t>(sy - area.y) * static_cast<size_t>(area.width) +
-                                     static_cast<size_t>(sx - area.x)];
-            r += c.r;
-            g += c.g;
-            b += c.b;
-            a += c.a;
-            ++count;
-        }
-    }
-    const float scale = 1.0f / (255.0f * static_cast<float>(std::max(1, count)));
-    return {r * scale, g * scale, b * scale, a * scale};
-}
 
 }  // namespace
 
@@ -75,7 +55,13 @@ Paintable* PaintableTexture::GetPaintable() const {
     return owner && owner->IsRegistered(this) ? owner : nullptr;
 }
 
-Renderer* PaintableTexture::BoundRenderer() const { return GetComponent<Renderer>(); }
+Renderer* PaintableTexture::BoundRenderer() const {
+    // Kept by handle: a stamp asks for it, and a look-up by type costs more than the texels of a small brush.
+    if (Renderer* known = renderer.Get(); known && !known->IsMarkedForDestroy()) return known;
+    Renderer* found = GetComponent<Renderer>();
+    renderer = found;
+    return found;
+}
 
 Texture2D* PaintableTexture::StartSource() const {
     if (TextureAsset* asset = startTexture.Get()) return asset->Get();
@@ -228,43 +214,15 @@ PixelRect PaintableTexture::Stamp(const PaintStamp& stamp, const PaintBrush& bru
     const PixelRect rect = stamp.Footprint(w, h);
     if (rect.width <= 0 || rect.height <= 0) return {};
 
-    const PaintBlendMode& mode = brush.blendMode;
-    const int kernel = std::max(1, mode.kernel);
-    PixelRect around{};
-    std::vector<Color32> block;
-    if (mode.kind == PaintBlend::Blur) {
-        // Read before anything is written, so each texel averages the picture as it was.
-        around.x = std::max(0, rect.x - kernel);
-        around.y = std::max(0, rect.y - kernel);
-        around.width = std::min(w, rect.x + rect.width + kernel) - around.x;
-        around.height = std::min(h, rect.y + rect.height + kernel) - around.y;
-        block.reserve(static_cast<size_t>(around.width) * static_cast<size_t>(around.height));
-        const std::vector<Color32>& texels = target->RawPixels();
-        for (int y = around.y; y < around.y + around.height; ++y)
-            for (int x = around.x; x < around.x + around.width; ++x)
-                block.push_back(texels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
-    }
-
     const uint64_t before = target->Version();
     std::span<Color32> texels = target->EditPixels();
     const bool startAligned = origin->Width() == w && origin->Height() == h;
-    const std::vector<Color32>& startTexels = origin->RawPixels();
-    const bool needsSource = mode.kind != PaintBlend::Erase && mode.kind != PaintBlend::Blur;
-    for (int y = rect.y; y < rect.y + rect.height; ++y) {
-        for (int x = rect.x; x < rect.x + rect.width; ++x) {
-            const float strength = brush.StrengthAt(stamp.DistanceAt(x, y, w, h));
-            if (strength <= 0.0f) continue;
-            const size_t index = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-            const Color32 current = texels[index];
-            const Color32 startTexel = startAligned ? startTexels[index] : current;
-            const Color source = needsSource ? brush.SourceAt(x, y, w, h) : Color::Clear();
-            const Color blurred = mode.kind == PaintBlend::Blur ? BoxAverage(block, around, x, y, kernel) : Color::Clear();
-            texels[index] = BlendTexel(mode, current, startTexel, source, strength, blurred);
-        }
-    }
+    const PaintStamp::Metric reach = stamp.TexelMetric(w, h);
+    brush.PaintTexels(texels, startAligned ? std::span<const Color32>(origin->RawPixels()) : std::span<const Color32>(),
+                      w, h, rect, reach);
     const uint64_t after = target->Version();
     for (const auto& watcher : watchers)
-        if (PaintChangeCounter* counter = watcher.Get()) counter->TexelsPainted(*this, rect, before, after);
+        if (PaintChangeCounter* counter = watcher.Get()) counter->TexelsPainted(*this, rect, reach, before, after);
     return rect;
 }
 

@@ -92,6 +92,7 @@ private:
     Ref<Texture2D> startPicture;    // the starting picture when `startTexture` is unset
     Ref<Texture> unbound;           // what the slot showed before this texture was bound into it
     Ref<Paintable> paintable;
+    mutable Ref<Renderer> renderer;  // the renderer on this object, found once
     bool leftPaintable = false;     // unregistered: a later activation does not register it again
     bool unbindKnown = false;
     std::vector<Ref<PaintChangeCounter>> watchers;
