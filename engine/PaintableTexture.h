@@ -5,6 +5,8 @@
 // over the last sub-mesh as a layer). It paints only while it is switched on (enabled); switched off it keeps
 // showing its picture, and switching it on rebinds it into its slot. It registers with the `Paintable` on its
 // object (added when missing) and gets its slot's material cloned for its renderer (`MaterialCloner`).
+// Stamps stay in texture space and do not cross a seam of the mesh's texture layout: author paintable meshes
+// with few seams.
 //
 // A copy (a doll copy made by Instantiate) starts from its original's pictures, sharing their pixels until
 // either side paints (copy on write).
