@@ -181,6 +181,23 @@ Vector3 MeshCollider::Centre() const {
     return TransformPoint(m, (t->nodes.front().min + t->nodes.front().max) * 0.5f);
 }
 
+bool MeshCollider::GetTriangle(int triangleIndex, MeshTriangle& triangle) const {
+    const Tree* t = CurrentTree();
+    if (!t || triangleIndex < 0 || static_cast<size_t>(triangleIndex) >= t->indices.size() / 3) return false;
+    if (t->uv.size() != t->positions.size()) return false;
+    const Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
+    for (size_t k = 0; k < 3; ++k) {
+        const auto index = static_cast<size_t>(t->indices[static_cast<size_t>(triangleIndex) * 3 + k]);
+        triangle.corners[k] = TransformPoint(m, t->positions[index]);
+        triangle.uv[k] = t->uv[index];
+    }
+    const Mesh* mesh = sharedMesh.Get();
+    triangle.subMesh = 0;
+    for (int s = 1; mesh && s < mesh->SubMeshCount() && mesh->FirstTriangleOf(s) <= triangleIndex; ++s)
+        if (!mesh->GetTriangles(s).empty()) triangle.subMesh = s;
+    return true;
+}
+
 bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Tree* t = CurrentTree();
     if (!t || t->nodes.empty()) return false;

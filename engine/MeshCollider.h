@@ -4,9 +4,17 @@
 // blend-shape weights apply. Contacts treat the mesh as its convex hull.
 #include "engine/Collider.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
+
+/// One triangle of a mesh collider as posed now, in world space, with its texture coordinates.
+struct MeshTriangle {
+    std::array<Vector3, 3> corners{};
+    std::array<Vector2, 3> uv{};
+    int subMesh = 0;  // the sub-mesh (material slot) the triangle belongs to
+};
 
 class MeshCollider : public Collider {
 public:
@@ -18,6 +26,9 @@ public:
     Bounds GetBounds() const override;
     Vector3 Support(const Vector3& direction) const override;
     Vector3 Centre() const override;
+    /// The triangle numbered as in RaycastHit::triangleIndex; false for a number the mesh does not have or a
+    /// mesh without texture coordinates.
+    bool GetTriangle(int triangleIndex, MeshTriangle& triangle) const;
 
 protected:
     bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;

@@ -47,6 +47,7 @@ struct Surface {
     float baseA = 1.0f;
     bool lit = true;
     bool blend = false;
+    bool overlay = false;  // drawn again over its sub-mesh: blended, passes on equal depth
     int cull = 2;  // 0 none, 1 front faces, 2 back faces
 };
 
@@ -281,7 +282,7 @@ void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& su
             if (inside) {
                 entered = true;
                 const size_t index = rowStart + static_cast<size_t>(x);
-                if (z < target.depth[index]) {
+                if (z < target.depth[index] || (surface.overlay && z == target.depth[index])) {
                     float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
                     if (surface.texels) {
                         const float w = 1.0f / iw;
@@ -423,6 +424,7 @@ struct DrawItem {
     int queue = 2000;
     float viewDepth = 0.0f;
     size_t order = 0;
+    bool overlay = false;
 };
 
 Lighting GatherLights(const RenderSettings& settings) {
@@ -480,11 +482,18 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
         if (renderer->PosedVertices().size() != static_cast<size_t>(mesh->VertexCount())) continue;
         const Vector3 centre = TransformPoint(worldToCamera, renderer->GetBounds().center);
         const std::vector<Material*> materials = renderer->SharedMaterials();
-        const int slots = std::min(static_cast<int>(materials.size()), mesh->SubMeshCount());
-        for (int s = 0; s < slots; ++s) {
+        // Slots past the sub-meshes draw the last sub-mesh again as layers over it (make-up over skin), never
+        // before the material beneath them.
+        const int subMeshes = std::max(1, mesh->SubMeshCount());
+        for (int s = 0; s < static_cast<int>(materials.size()); ++s) {
             Material* material = materials[static_cast<size_t>(s)];
             if (!material) continue;
-            items.push_back({renderer, mesh, material, s, material->RenderQueue(), centre.z, items.size()});
+            const bool overlay = s >= subMeshes;
+            const int drawn = overlay ? subMeshes - 1 : s;
+            int queue = material->RenderQueue();
+            if (overlay)
+                if (const Material* beneath = materials[static_cast<size_t>(drawn)]) queue = std::max(queue, beneath->RenderQueue());
+            items.push_back({renderer, mesh, material, drawn, queue, centre.z, items.size(), overlay});
         }
     }
     // Opaque first in queue order; blended after, far to near.
@@ -498,7 +507,11 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
     for (const DrawItem& item : items) {
         // Setting up the surface may draw another picture (a sampled render texture) before this renderer's
         // vertices are processed, so it comes first.
-        const Surface surface = MakeSurface(*item.material, target);
+        Surface surface = MakeSurface(*item.material, target);
+        if (item.overlay) {
+            surface.blend = true;
+            surface.overlay = true;
+        }
         if (item.renderer != processed) {
             ProcessVertices(*item.renderer, *item.mesh, worldToCamera, projection, lighting, settings, scratch);
             processed = item.renderer;

@@ -2,7 +2,8 @@
 // Draws a camera's view on the CPU: enabled renderers on the camera's layers, each sub-mesh with its slot's
 // material (main colour times main texture, sampled nearest), per-vertex Lambert light from the enabled
 // lights plus ambient, linear or exponential fog, a depth buffer, back-face culling (front faces wind
-// clockwise on screen) and blending for materials queued from 2500. One thread, no allocation per pixel.
+// clockwise on screen) and blending for materials queued from 2500. Slots past the mesh's sub-mesh count draw
+// the last sub-mesh again as layers blended over it (make-up over skin). One thread, no allocation per pixel.
 #include <cstdint>
 
 namespace Engine {

@@ -19,6 +19,27 @@ int WrapCoordinate(int value, int size, TextureWrapMode mode) {
     return wrapped < 0 ? wrapped + size : wrapped;
 }
 
+/// Bilinear at texture coordinates, the border texels repeated outward (a scaled copy's edges never wrap).
+Color SampleClamped(const Texture2D& texture, float u, float v) {
+    const int w = texture.Width();
+    const int h = texture.Height();
+    const std::vector<Color32>& texels = texture.RawPixels();
+    const float fx = u * static_cast<float>(w) - 0.5f;
+    const float fy = v * static_cast<float>(h) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0);
+    const float ty = fy - static_cast<float>(y0);
+    const auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return texels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)].ToColor();
+    };
+    const Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
+    const Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+    return Color::LerpUnclamped(bottom, top, ty);
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, bool, bool isLinear)
@@ -27,7 +48,47 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
 }
 
 void Texture2D::Fill(const Color32& value) {
-    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), value);
+    pixels = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height), value);
+    ++version;
+}
+
+std::vector<Color32>& Texture2D::Writable() {
+    if (pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(*pixels);
+    return *pixels;
+}
+
+std::span<Color32> Texture2D::EditPixels() {
+    ++version;
+    return Writable();
+}
+
+void Texture2D::SharePixels(const Texture2D& source) {
+    if (&source == this) return;
+    width = source.width;
+    height = source.height;
+    format = source.format;
+    pixels = source.pixels;
+    ++version;
+}
+
+void Texture2D::CopyScaled(const Texture2D& source) {
+    if (&source == this) return;
+    if (source.width == width && source.height == height && source.format == format) {
+        pixels = source.pixels;
+        ++version;
+        return;
+    }
+    // Every texel is written, so a shared store is replaced rather than copied first.
+    if (pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(pixels->size());
+    std::vector<Color32>& out = *pixels;
+    for (int y = 0; y < height; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+        for (int x = 0; x < width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                Normalised(SampleClamped(source, u, v));
+        }
+    }
     ++version;
 }
 
@@ -40,12 +101,12 @@ Color32 Texture2D::Normalised(const Color& color) const {
 Color Texture2D::GetPixel(int x, int y) const {
     int px = WrapCoordinate(x, width, wrapMode);
     int py = WrapCoordinate(y, height, wrapMode);
-    return pixels[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)].ToColor();
+    return (*pixels)[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Normalised(color);
+    Writable()[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Normalised(color);
     ++version;
 }
 
@@ -81,7 +142,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     block.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col)
-            block.push_back(pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)].ToColor());
+            block.push_back((*pixels)[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)].ToColor());
     return block;
 }
 
@@ -94,22 +155,24 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
                                GetName(), colors.size(), blockWidth, blockHeight, x, y, width, height));
         return;
     }
+    std::vector<Color32>& out = Writable();
     size_t k = 0;
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col)
-            pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = Normalised(colors[k++]);
+            out[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = Normalised(colors[k++]);
     ++version;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (colors.size() != pixels.size()) {
+    if (colors.size() != pixels->size()) {
         Log::Error(fmt::format("Texture '{}': {} colours do not fill its {}x{} pixels", GetName(), colors.size(), width,
                                height));
         return;
     }
-    std::copy(colors.begin(), colors.end(), pixels.begin());
+    std::vector<Color32>& out = Writable();
+    std::copy(colors.begin(), colors.end(), out.begin());
     if (format == TextureFormat::RGB24)
-        for (Color32& c : pixels) c.a = 255;
+        for (Color32& c : out) c.a = 255;
     ++version;
 }
 
@@ -129,6 +192,7 @@ void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
     const std::vector<Color32>& sourcePixels = from->ColorPixels();
     const int fromWidth = from->Width();
     const int fromHeight = from->Height();
+    std::vector<Color32>& out = Writable();
     bool clipped = false;
     for (int row = 0; row < source.height; ++row) {
         const int sy = source.y + row;
@@ -143,7 +207,7 @@ void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
             }
             Color32 c = sourcePixels[static_cast<size_t>(sy) * static_cast<size_t>(fromWidth) + static_cast<size_t>(sx)];
             if (format == TextureFormat::RGB24) c.a = 255;
-            pixels[static_cast<size_t>(dy) * static_cast<size_t>(width) + static_cast<size_t>(dx)] = c;
+            out[static_cast<size_t>(dy) * static_cast<size_t>(width) + static_cast<size_t>(dx)] = c;
         }
     }
     if (clipped)

@@ -1,10 +1,13 @@
 #pragma once
 // A picture in memory: readable 8-bit pixels, row 0 at the bottom (y up, as the screen). Pixels change on the
-// CPU and are used by the software renderer straight away; Apply() marks a batch of changes done.
+// CPU and are used by the software renderer straight away; Apply() marks a batch of changes done. Textures that
+// copy one another share one pixel store until either changes a pixel (copy on write), so copies of a doll's
+// pictures cost nothing until they are painted.
 #include "engine/Math.h"
 #include "engine/Texture.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,10 +58,20 @@ public:
     /// Replaces every pixel; `colors` must hold width x height entries (else an error line and nothing).
     void SetPixels(std::span<const Color> colors);
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
-    std::vector<Color32> GetPixels32() const { return pixels; }
+    std::vector<Color32> GetPixels32() const { return *pixels; }
     void SetPixels32(std::span<const Color32> colors);
     /// The pixel store (for the renderer and encoders).
-    const std::vector<Color32>& RawPixels() const { return pixels; }
+    const std::vector<Color32>& RawPixels() const { return *pixels; }
+    /// The pixel store for direct writes, made this texture's own first when it is shared; counts as a change.
+    std::span<Color32> EditPixels();
+
+    /// Takes the size, format and pixels of `source`, sharing its pixel store until either changes a pixel.
+    void SharePixels(const Texture2D& source);
+    /// True while this texture and `other` read one pixel store.
+    bool SharesPixelsWith(const Texture2D& other) const { return pixels == other.pixels; }
+    /// Fills this texture, keeping its size and format, with `source` scaled to fit (bilinear); a source of
+    /// the same size and format is shared instead of copied.
+    void CopyScaled(const Texture2D& source);
 
     /// Ends a batch of pixel changes.
     void Apply() { ++version; }
@@ -82,12 +95,14 @@ public:
 private:
     void Fill(const Color32& value);
     Color32 Normalised(const Color& color) const;
+    /// The pixels for writing: a private copy first when another texture shares them.
+    std::vector<Color32>& Writable();
 
     int width = 1;
     int height = 1;
     TextureFormat format = TextureFormat::RGBA32;
     bool linear = false;
-    std::vector<Color32> pixels;
+    std::shared_ptr<std::vector<Color32>> pixels;
     uint64_t version = 1;
 };
 
