@@ -489,6 +489,9 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             Material* material = materials[static_cast<size_t>(s)];
             if (!material) continue;
             const bool overlay = s >= subMeshes;
+            // A layer with no picture and a clear colour shows nothing: not drawing it keeps a doll with empty
+            // make-up slots as cheap as one without them.
+            if (overlay && !material->GetMainTexture() && material->GetMainColor().a <= 0.0f) continue;
             const int drawn = overlay ? subMeshes - 1 : s;
             int queue = material->RenderQueue();
             if (overlay)
