@@ -45,6 +45,7 @@
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "scenes/CustomizeUI.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
 #include "services/HapticManager.h"
@@ -537,6 +538,7 @@ void BuildMainScene() {
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
     BuildSteps(*manager, *loader, steps, character);
+    BuildCustomizeUI(canvas, *manager, *loader);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
