@@ -120,8 +120,9 @@ void ItemRowTest::Build(const RowSetup& s, const std::function<void()>& more) {
             converter = panel->AddComponent<ConvertToRV>();
             converter->rvType = RVType::Hair;
             converter->groupParent = PopulateGroupUI::ContentOf(itemRow)->GetTransform();
+            converter->populateScript = row;
         };
-        addConverter();
+        if (!s.converterLast) addConverter();
         auto* populate = panel->AddComponent<PopulateGroupUI>();
         populate->customizeTypeForThisGroup = s.kind;
         populate->allowFantasyMode = s.allowFantasyMode;
@@ -141,6 +142,7 @@ void ItemRowTest::Build(const RowSetup& s, const std::function<void()>& more) {
             selector = itemSelector;
             populate->populateUIDone.Add([this] { ++builds; });
         }
+        if (s.converterLast) addConverter();
         if (more) more();
     });
     Frames(1);

@@ -33,6 +33,7 @@ struct RowSetup {
     bool leftLeg = false;
     bool leftArm = false;
     bool withConverter = false;  // the rewarded-video marker for hair on the panel
+    bool converterLast = false;  // made after the row's selector, so it hears the builds after it
     bool disableAds = true;
     bool listenToRow = true;     // the item row's group selector (else nothing hears the builds)
     bool doButtonFeedback = false;
