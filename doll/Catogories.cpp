@@ -50,16 +50,20 @@ void Catogories::OnDisable() {
 }
 
 void Catogories::OnDestroy() {
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Remove(this, &Catogories::ToggleFantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->onNextStep.Remove(this, &Catogories::NextStepChangeSelect);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Remove(this, &Catogories::ToggleFantasyMode);
+    if (StepsManager* steps = StepsManager::instance.Get())
+        steps->onNextStep.Remove(this, &Catogories::NextStepChangeSelect);
     if (instance.Get() == this) instance = nullptr;
 }
 
 Engine::Routine Catogories::StartSequence() {
     if (const MainSelection* bar = MainSelection::instance.Get()) fantasyMode = bar->fantasyMode;
     // Nothing else calls these two, so the bar follows the same events as the main selection bar.
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Add(this, &Catogories::ToggleFantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->onNextStep.Add(this, &Catogories::NextStepChangeSelect);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Add(this, &Catogories::ToggleFantasyMode);
+    if (StepsManager* steps = StepsManager::instance.Get())
+        steps->onNextStep.Add(this, &Catogories::NextStepChangeSelect);
     if (DataContainer* data = DataContainer::instance.Get()) levelData = data->_levelData;
     co_await PopulateSelectionUI();
     MainSelectionSetState(false);
@@ -215,22 +219,7 @@ void Catogories::NextStepChangeSelect() {
     }
 }
 
-void Catogories::FocusOnSelection(GameObject* focusItem) {
-    auto* item = focusItem ? dynamic_cast<Engine::RectTransform*>(focusItem->GetTransform()) : nullptr;
-    if (!item) return;
-    SelectionStrip::FocusOn({_scrollRect.Get(), _scrollTransform.Get(), _contentTransform.Get(), minLeftPos.Get(),
-                             minRightPos.Get()},
-                            *item);
-}
-
-Engine::Vector3 Catogories::GetWidgetWorldPoint(const Engine::RectTransform& target) {
-    return SelectionStrip::GetWidgetWorldPoint(target);
-}
-
-Engine::Vector3 Catogories::GetWorldPointInWidget(const Engine::RectTransform& target,
-                                                  const Engine::Vector3& worldPoint) {
-    return SelectionStrip::GetWorldPointInWidget(target, worldPoint);
-}
+void Catogories::FocusOnSelection(GameObject* focusItem) { SelectionStrip::FocusOn(*this, focusItem); }
 
 void Catogories::SetPreviousInteractable(bool state) {
     if (Engine::UI::Button* previous = previousStepButton.Get()) previous->SetInteractable(state);

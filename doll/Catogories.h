@@ -6,6 +6,7 @@
 //
 // A tab carries a toggle and a TabAssociate; its child 2 is the new-item badge.
 #include "core/LevelTemplate.h"
+#include "doll/SelectionStrip.h"
 #include "doll/MainSelection.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -77,8 +78,13 @@ public:
     /// A step began: the running category's tab is switched on and scrolled into view.
     void NextStepChangeSelect();
     void FocusOnSelection(Engine::GameObject* focusItem);
-    static Engine::Vector3 GetWidgetWorldPoint(const Engine::RectTransform& target);
-    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target, const Engine::Vector3& worldPoint);
+    static Engine::Vector3 GetWidgetWorldPoint(const Engine::RectTransform& target) {
+        return SelectionStrip::GetWidgetWorldPoint(target);
+    }
+    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target,
+                                                 const Engine::Vector3& worldPoint) {
+        return SelectionStrip::GetWorldPointInWidget(target, worldPoint);
+    }
     void ToggleFantasyMode(bool isOn) { fantasyMode = isOn; }
 
 private:

@@ -8,7 +8,8 @@ namespace Glimmora {
 class CustomizeJewelry : public CustomizeStep {
 public:
     CustomizeJewelry()
-        : CustomizeStep({DataEnums::CustomizeTypes::Jewelry, RVType::Jewelry, "RegularJewelry", "FantasyJewelry", false}) {}
+        : CustomizeStep(
+              {DataEnums::CustomizeTypes::Jewelry, RVType::Jewelry, "RegularJewelry", "FantasyJewelry", false}) {}
 
     int currentJewelryIndex = 0;  // position of the chosen item; 0 is the category's first item
 

@@ -18,7 +18,8 @@ namespace Glimmora {
 using ItemTypes = DataEnums::ItemTypes;
 
 void CustomizeStep::Awake() {
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Add(this, &CustomizeStep::ToggleFantasyMode);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Add(this, &CustomizeStep::ToggleFantasyMode);
 }
 
 void CustomizeStep::OnDestroy() {

@@ -49,7 +49,8 @@ void GroupSelector::Start() {
 
 void GroupSelector::OnDestroy() {
     if (listensToRow)
-        if (PopulateGroupUI* row = scriptRef.Get()) row->populateUIDone.Remove(this, &GroupSelector::AddCustomListenerToToggles);
+        if (PopulateGroupUI* row = scriptRef.Get())
+            row->populateUIDone.Remove(this, &GroupSelector::AddCustomListenerToToggles);
     if (listensToBar)
         if (MainSelection* bar = MainSelection::instance.Get())
             bar->PopulateDone.Remove(this, &GroupSelector::AddCustomListenerToToggles);
@@ -100,7 +101,8 @@ void GroupSelector::OnClick(Engine::Transform* selector, bool isOn) {
     }
     // From the first choice on, one cell of the row stays chosen.
     if (Engine::Transform* parent = _parent.Get())
-        if (auto* group = parent->GetGameObject()->GetComponent<Engine::UI::ToggleGroup>()) group->allowSwitchOff = false;
+        if (auto* group = parent->GetGameObject()->GetComponent<Engine::UI::ToggleGroup>())
+            group->allowSwitchOff = false;
     _onIndexChange.Invoke(position);
 }
 

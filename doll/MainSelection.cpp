@@ -51,14 +51,18 @@ void MainSelection::Awake() {
 void MainSelection::Start() { StartCoroutine(StartSequence()); }
 
 void MainSelection::OnDestroy() {
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Remove(this, &MainSelection::ToggleFantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->onNextStep.Remove(this, &MainSelection::NextStepChangeSelect);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Remove(this, &MainSelection::ToggleFantasyMode);
+    if (StepsManager* steps = StepsManager::instance.Get())
+        steps->onNextStep.Remove(this, &MainSelection::NextStepChangeSelect);
     if (instance.Get() == this) instance = nullptr;
 }
 
 Engine::Routine MainSelection::StartSequence() {
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Add(this, &MainSelection::ToggleFantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->onNextStep.Add(this, &MainSelection::NextStepChangeSelect);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Add(this, &MainSelection::ToggleFantasyMode);
+    if (StepsManager* steps = StepsManager::instance.Get())
+        steps->onNextStep.Add(this, &MainSelection::NextStepChangeSelect);
     if (DataContainer* data = DataContainer::instance.Get()) levelData = data->_levelData;
     co_await PopulateSelectionUI();
     PopulateDone.Invoke();
@@ -75,7 +79,8 @@ Engine::Routine MainSelection::PopulateSelectionUI() {
         if (kind == CustomizeTypes::Face) continue;  // takes its position, shows no tab
         if (kind != CustomizeTypes::Hair && kind != CustomizeTypes::Top && kind != CustomizeTypes::Dress_Belt &&
             kind != CustomizeTypes::Shoe && kind != CustomizeTypes::Jewelry)
-            throw std::invalid_argument("Invalid CustomizeStep at PopulateSelectionUI on " + GetGameObject()->GetName());
+            throw std::invalid_argument("Invalid CustomizeStep at PopulateSelectionUI on " +
+                                        GetGameObject()->GetName());
         GameObject* tab = selections.For(kind);
         if (!tab) {
             Engine::Log::Warning("MainSelection: no tab for " + ToString(kind) + " on " + GetName());
@@ -126,7 +131,8 @@ void MainSelection::NextStepChangeSelect() {
         if (toggle) toggle->SetIsOn(true);
         if (image && toggle) image->sprite = toggle->spriteState.pressedSprite;
         const bool last = i == count - 1;
-        if (Engine::UI::Image* next = nextButtonImage.Get()) next->sprite = last ? finishButtonSprite : nextButtonSprite;
+        if (Engine::UI::Image* next = nextButtonImage.Get())
+            next->sprite = last ? finishButtonSprite : nextButtonSprite;
         if (last && steps) steps->canGoSecondPart = true;
         FocusOnSelection(tab);
         if (Engine::UI::Button* previous = prevButton.Get()) previous->SetInteractable(i != 0);
@@ -137,21 +143,6 @@ void MainSelection::NextStepChangeSelect() {
     }
 }
 
-void MainSelection::FocusOnSelection(GameObject* focusItem) {
-    auto* item = focusItem ? dynamic_cast<Engine::RectTransform*>(focusItem->GetTransform()) : nullptr;
-    if (!item) return;
-    SelectionStrip::FocusOn({_scrollRect.Get(), _scrollTransform.Get(), _contentTransform.Get(), minLeftPos.Get(),
-                             minRightPos.Get()},
-                            *item);
-}
-
-Engine::Vector3 MainSelection::GetWidgetWorldPoint(const Engine::RectTransform& target) {
-    return SelectionStrip::GetWidgetWorldPoint(target);
-}
-
-Engine::Vector3 MainSelection::GetWorldPointInWidget(const Engine::RectTransform& target,
-                                                     const Engine::Vector3& worldPoint) {
-    return SelectionStrip::GetWorldPointInWidget(target, worldPoint);
-}
+void MainSelection::FocusOnSelection(GameObject* focusItem) { SelectionStrip::FocusOn(*this, focusItem); }
 
 }  // namespace Glimmora

@@ -9,6 +9,7 @@
 // A tab carries a toggle whose target graphic is an image, a TabAssociate naming its step, and at least three
 // children; child 2 is the new-item badge.
 #include "core/LevelTemplate.h"
+#include "doll/SelectionStrip.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -87,9 +88,14 @@ public:
     /// Scrolls the strip so that `focusItem` stands inside the limits.
     void FocusOnSelection(Engine::GameObject* focusItem);
     /// The world position of the centre of `target`.
-    static Engine::Vector3 GetWidgetWorldPoint(const Engine::RectTransform& target);
+    static Engine::Vector3 GetWidgetWorldPoint(const Engine::RectTransform& target) {
+        return SelectionStrip::GetWidgetWorldPoint(target);
+    }
     /// `worldPoint` in `target`'s local space.
-    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target, const Engine::Vector3& worldPoint);
+    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target,
+                                                 const Engine::Vector3& worldPoint) {
+        return SelectionStrip::GetWorldPointInWidget(target, worldPoint);
+    }
     /// The tab toggles are bound here; the steps manager's own buttons move between categories.
     void PressOnSelectionToggle(int index) { (void)index; }
     void ToggleFantasyMode(bool isOn) { fantasyMode = isOn; }

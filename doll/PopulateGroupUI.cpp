@@ -79,11 +79,13 @@ const Sprites kNoPictures;
 
 void PopulateGroupUI::Awake() {
     if (!allowFantasyMode) return;
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Add(this, &PopulateGroupUI::ToggleFantasyMode);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Add(this, &PopulateGroupUI::ToggleFantasyMode);
 }
 
 void PopulateGroupUI::OnDestroy() {
-    if (GameManager* game = GameManager::instance.Get()) game->ToggleFantasyMode.Remove(this, &PopulateGroupUI::ToggleFantasyMode);
+    if (GameManager* game = GameManager::instance.Get())
+        game->ToggleFantasyMode.Remove(this, &PopulateGroupUI::ToggleFantasyMode);
 }
 
 void PopulateGroupUI::Start() {

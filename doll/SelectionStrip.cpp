@@ -48,7 +48,8 @@ void SelectionStrip::FocusOn(const View& view, const Engine::RectTransform& focu
     view.scrollRect->SetHorizontalNormalizedPosition(std::clamp(position - d, 0.0f, 1.0f));
 }
 
-void SelectionStrip::PlaceTab(Engine::GameObject& tab, int position, std::vector<Engine::Ref<Engine::GameObject>>& tabs) {
+void SelectionStrip::PlaceTab(Engine::GameObject& tab, int position,
+                              std::vector<Engine::Ref<Engine::GameObject>>& tabs) {
     tab.GetTransform()->SetSiblingIndex(position);
     tabs.push_back(&tab);
     tab.SetActive(true);

@@ -2,18 +2,13 @@
 // The geometry the two category bars share: the centre of a widget in world space, a world point in a widget's
 // space, and scrolling a horizontal strip so that a tab stands inside the strip's limits.
 #include "core/DataEnums.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/UIScrollRect.h"
 
 #include <vector>
-
-namespace Engine {
-class GameObject;
-class RectTransform;
-namespace UI {
-class ScrollRect;
-}
-}  // namespace Engine
 
 namespace Glimmora {
 
@@ -23,7 +18,8 @@ struct SelectionStrip {
     /// The world position of the centre of `target`'s rectangle.
     static Engine::Vector3 GetWidgetWorldPoint(const Engine::RectTransform& target);
     /// `worldPoint` in `target`'s local space.
-    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target, const Engine::Vector3& worldPoint);
+    static Engine::Vector3 GetWorldPointInWidget(const Engine::RectTransform& target,
+                                                 const Engine::Vector3& worldPoint);
 
     /// What the bar needs to keep a tab in view.
     struct View {
@@ -37,6 +33,10 @@ struct SelectionStrip {
     /// strip that fits its window, does not scroll; the position stays within the scroll range and only the
     /// strip's horizontal position changes.
     static void FocusOn(const View& view, const Engine::RectTransform& focusItem);
+    /// The same for a bar with the usual fields (`_scrollRect`, `_scrollTransform`, `_contentTransform`,
+    /// `minLeftPos`, `minRightPos`); nothing for an object that is not a UI element.
+    template <class Bar>
+    static void FocusOn(const Bar& bar, Engine::GameObject* focusItem);
 
     // Placing the tabs of a level.
     /// Puts `tab` at sibling position `position`, appends it to `tabs` and shows it.
@@ -48,5 +48,14 @@ struct SelectionStrip {
     /// The shop's new-item mark of a category (hair, top, shoe, jewellery), or null.
     static bool* NewItemFlag(ShopManager& shop, DataEnums::CustomizeTypes kind);
 };
+
+template <class Bar>
+void SelectionStrip::FocusOn(const Bar& bar, Engine::GameObject* focusItem) {
+    auto* item = focusItem ? dynamic_cast<Engine::RectTransform*>(focusItem->GetTransform()) : nullptr;
+    if (!item) return;
+    FocusOn(View{bar._scrollRect.Get(), bar._scrollTransform.Get(), bar._contentTransform.Get(), bar.minLeftPos.Get(),
+                 bar.minRightPos.Get()},
+            *item);
+}
 
 }  // namespace Glimmora

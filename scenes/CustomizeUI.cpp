@@ -316,7 +316,9 @@ GameObject* Tab(const TabKind& kind, GameObject* parent, Vector2 size, Engine::U
     Engine::UI::Image* picture = Picture("Icon", frame, {0.0f, 0.0f}, size * 0.6f);
     picture->sprite = icon;
     Text("Label", tab, {0.0f, -size.y * 0.36f}, kind.name, {size.x, size.y * 0.25f});
-    Picture("Badge", tab, {size.x * 0.4f, size.y * 0.4f}, {36.0f, 36.0f}, kBadgeColor)->GetGameObject()->SetActive(false);
+    Picture("Badge", tab, {size.x * 0.4f, size.y * 0.4f}, {36.0f, 36.0f}, kBadgeColor)
+        ->GetGameObject()
+        ->SetActive(false);
     auto* link = tab->AddComponent<TabAssociate>();
     link->stepAssociated = step;
     link->unselected = icon;
@@ -414,10 +416,11 @@ Catogories* BuildCategoryMenu(GameObject* canvas, const StepLoader& loader) {
     for (const TabKind& kind : kTabs) {
         GameObject* tab = (menu->selections.*kind.select).Get();
         Ref<Engine::Transform> where(tab->GetTransform());
-        tab->GetComponent<Engine::UI::Toggle>()->onValueChanged.Add(menu, [menu = Ref<Catogories>(menu), where](bool on) {
-            Catogories* live = menu.Get();
-            if (on && live && where) live->PressOnSelectionToggle(where->GetSiblingIndex());
-        });
+        tab->GetComponent<Engine::UI::Toggle>()->onValueChanged.Add(
+            menu, [menu = Ref<Catogories>(menu), where](bool on) {
+                Catogories* live = menu.Get();
+                if (on && live && where) live->PressOnSelectionToggle(where->GetSiblingIndex());
+            });
     }
     Engine::UI::Button* previous = Button("PreviousButton", object, {-470.0f, 0.0f}, "<", {120.0f, 120.0f});
     Engine::UI::Button* next = Button("NextButton", object, {470.0f, 0.0f}, ">", {120.0f, 120.0f});

@@ -79,13 +79,6 @@ protected:
         manager->onNextStep.Add([this] { ++stepsBegun; });
     }
 
-    /// The names of a bar's tabs, in its order.
-    template <class Bar>
-    static std::vector<std::string> Tabs(const Bar& bar) {
-        std::vector<std::string> names;
-        for (const Ref<GameObject>& tab : bar.selectionSteps) names.push_back(tab ? tab->GetName() : "gone");
-        return names;
-    }
     static bool On(GameObject* tab) { return tab->GetComponent<Engine::UI::Toggle>()->IsOn(); }
     static Engine::Sprite* Look(GameObject* tab) {
         return static_cast<Engine::UI::Image*>(tab->GetComponent<Engine::UI::Toggle>()->targetGraphic.Get())
@@ -115,21 +108,31 @@ protected:
     int stepsBegun = 0;
 };
 
-TEST_F(SelectionBarsTest, TheMainSelectionBarPlacesATabPerCustomizeStepInTheLevelsOrder) {
+TEST_F(SelectionBarsTest, EachBarPlacesATabPerCustomizeStepInTheLevelsOrder) {
+    enum class Bar { Main, Menu };
     struct Case {
         const char* name;
+        Bar bar;
         std::vector<CustomizeTypes> kinds;
         std::vector<std::string> tabs;
         const char* switchedOn;  // the tab the bar switched on, or none
-        bool fails;
+        const char* error;       // the line of a placement that fails, or none
     };
     using K = CustomizeTypes;
+    const char* mainError = "Invalid CustomizeStep at PopulateSelectionUI on MainSelection";
+    const char* menuError = "Invalid CustomizeStep at PopulateSelectionUI on Catogories (GameObject)";
     const std::vector<Case> cases = {
-        {"top then hair", {K::Top, K::Hair}, {"Top", "Hair"}, "Top", false},
-        {"a face step takes a position and shows no tab", {K::Face, K::Hair}, {"Hair"}, nullptr, false},
-        {"every kind with a tab", {K::Hair, K::Top, K::Dress_Belt, K::Shoe, K::Jewelry},
-         {"Hair", "Top", "Dress_Belt", "Shoe", "Jewelry"}, "Hair", false},
-        {"a kind without a tab or skip rule", {K::Hair, K::Skin}, {"Hair"}, "Hair", true},
+        {"main bar: top then hair", Bar::Main, {K::Top, K::Hair}, {"Top", "Hair"}, "Top", nullptr},
+        {"main bar: a face step takes a position and shows no tab", Bar::Main, {K::Face, K::Hair}, {"Hair"}, nullptr,
+         nullptr},
+        {"main bar: every kind with a tab", Bar::Main, {K::Hair, K::Top, K::Dress_Belt, K::Shoe, K::Jewelry},
+         {"Hair", "Top", "Dress_Belt", "Shoe", "Jewelry"}, "Hair", nullptr},
+        {"main bar: a kind without a tab or skip rule", Bar::Main, {K::Hair, K::Skin}, {"Hair"}, "Hair", mainError},
+        {"menu: no tab switched on when a top leads", Bar::Menu, {K::Top, K::Face, K::Shoe}, {"Top", "Shoe"}, nullptr,
+         nullptr},
+        {"menu: hair first is switched on", Bar::Menu, {K::Hair, K::Top}, {"Hair", "Top"}, "Hair", nullptr},
+        {"menu: shoes first are switched on", Bar::Menu, {K::Shoe, K::Jewelry}, {"Shoe", "Jewelry"}, "Shoe", nullptr},
+        {"menu: a dress has no tab or skip rule", Bar::Menu, {K::Hair, K::Dress}, {"Hair"}, "Hair", menuError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,55 +141,25 @@ TEST_F(SelectionBarsTest, TheMainSelectionBarPlacesATabPerCustomizeStepInTheLeve
         Engine::LogCapture log;
         BuildLevel(c.kinds);
         Frames(3);
-        const MainSelection& bar = *ui.bar.Get();
-        EXPECT_EQ(Tabs(bar), c.tabs);
-        for (const Ref<GameObject>& tab : bar.selectionSteps)
+        const bool main = c.bar == Bar::Main;
+        const std::vector<Ref<GameObject>>& tabs = main ? ui.bar->selectionSteps : ui.categories->selectionSteps;
+        GameObject* object = main ? ui.bar->GetGameObject() : ui.categories->GetGameObject();
+        GameObject* parent = main ? ui.bar->groupParent.Get() : ui.categories->groupParent.Get();
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& tab : tabs) names.push_back(tab ? tab->GetName() : "gone");
+        EXPECT_EQ(names, c.tabs);
+        for (const Ref<GameObject>& tab : tabs)
             EXPECT_EQ(On(tab.Get()), c.switchedOn && tab->GetName() == c.switchedOn) << tab->GetName();
-        if (c.fails) {
-            EXPECT_TRUE(log.ContainsFragment("Invalid CustomizeStep at PopulateSelectionUI on MainSelection"));
-            EXPECT_EQ(barsDone, 0);
-            EXPECT_TRUE(bar.GetGameObject()->ActiveSelf()) << "the bar is not hidden";
-            continue;
-        }
-        EXPECT_EQ(bar.groupParent->GetTransform()->ChildCount(), static_cast<int>(c.tabs.size()))
-            << "the tabs the level does not use are gone";
-        EXPECT_EQ(barsDone, 1);
-        EXPECT_FALSE(bar.GetGameObject()->ActiveSelf()) << "hidden until a customize step shows it";
-    }
-}
-
-TEST_F(SelectionBarsTest, TheCategoryMenuPlacesTabsForTheClothingStepsOnly) {
-    struct Case {
-        const char* name;
-        std::vector<CustomizeTypes> kinds;
-        std::vector<std::string> tabs;
-        const char* switchedOn;
-        bool fails;
-    };
-    using K = CustomizeTypes;
-    const std::vector<Case> cases = {
-        {"top, face, shoe: no tab switched on when a top leads", {K::Top, K::Face, K::Shoe}, {"Top", "Shoe"}, nullptr,
-         false},
-        {"hair first is switched on", {K::Hair, K::Top}, {"Hair", "Top"}, "Hair", false},
-        {"shoes first are switched on", {K::Shoe, K::Jewelry}, {"Shoe", "Jewelry"}, "Shoe", false},
-        {"a dress has no tab or skip rule", {K::Hair, K::Dress}, {"Hair"}, "Hair", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FreshRuntime();
-        InstallSimulator();
-        Engine::LogCapture log;
-        BuildLevel(c.kinds);
-        Frames(3);
-        const Catogories& menu = *ui.categories.Get();
-        EXPECT_EQ(Tabs(menu), c.tabs);
-        for (const Ref<GameObject>& tab : menu.selectionSteps)
-            EXPECT_EQ(On(tab.Get()), c.switchedOn && tab->GetName() == c.switchedOn) << tab->GetName();
-        EXPECT_EQ(log.ContainsFragment("Invalid CustomizeStep at PopulateSelectionUI on Catogories (GameObject)"),
-                  c.fails);
-        EXPECT_EQ(menu.GetGameObject()->ActiveSelf(), c.fails) << "hidden after a complete placement";
-        EXPECT_EQ(stepsBegun, 1) << "placing the tabs begins no step: only the level's start began the intro";
         EXPECT_EQ(CurrentName(), "Intro");
+        EXPECT_EQ(stepsBegun, 1) << "placing the tabs begins no step: only the level's start began the intro";
+        EXPECT_EQ(log.ContainsFragment(main ? mainError : menuError), c.error != nullptr);
+        EXPECT_EQ(object->ActiveSelf(), c.error != nullptr) << "a bar hides itself once its tabs are placed";
+        if (c.error) continue;
+        EXPECT_EQ(parent->GetTransform()->ChildCount(), static_cast<int>(c.tabs.size()))
+            << "the tabs the level does not use are gone";
+        if (main) {
+            EXPECT_EQ(barsDone, 1) << "the group selectors waiting for the tabs hear of them";
+        }
     }
 }
 
@@ -340,10 +313,11 @@ TEST_F(SelectionBarsTest, FocusKeepsTheCurrentTabInsideTheLimitsAndTheScrollRang
         if (c.kinds.size() == 3) {
             EXPECT_EQ(bar._contentTransform->AnchoredPosition(), contentBefore);
         }
-        const float centre = SelectionStrip::GetWorldPointInWidget(
-                                 *bar._scrollTransform.Get(),
-                                 SelectionStrip::GetWidgetWorldPoint(*static_cast<Engine::RectTransform*>(tab->GetTransform())))
-                                 .x;
+        const float centre =
+            SelectionStrip::GetWorldPointInWidget(
+                *bar._scrollTransform.Get(),
+                SelectionStrip::GetWidgetWorldPoint(*static_cast<Engine::RectTransform*>(tab->GetTransform())))
+                .x;
         if (c.kinds.size() == 5) {
             EXPECT_GE(centre, -380.0f + 80.0f - 0.5f) << "the tab is wholly in the window";
             EXPECT_LE(centre, 380.0f - 80.0f + 0.5f);
