@@ -30,6 +30,7 @@ GameApp::GameApp(GameOptions gameOptions) : options(std::move(gameOptions)) {
     runtimeOptions.assetsDirectory = options.assetsDirectory;
     if (options.fixedStep) runtimeOptions.clock = std::make_shared<Engine::ManualClock>();
     runtimeOptions.randomSeed = options.randomSeed;
+    if (options.startDate) runtimeOptions.wallClock = std::make_shared<Engine::GameTimeWallClock>(*options.startDate);
     runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
     // The desktop stands in for the phone's publisher SDK; the simulated player answers rewarded videos.
     namespace Sdk = Harvane::QeltPlugins;

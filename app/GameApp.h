@@ -1,9 +1,12 @@
 #pragma once
 // The game as a program: a runtime with the game's scenes, started from "Loading" and run frame by frame.
+#include "engine/Time.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -20,6 +23,8 @@ struct GameOptions {
     double maxSeconds = -1.0;      // stop after this much game time (-1: no limit)
     std::string adsMode = "watch"; // how the simulated player treats rewarded videos: watch, skip, unavailable
     uint64_t randomSeed = 0;
+    // The local moment the wall clock starts at, advancing with game time from there (empty: the real clock).
+    std::optional<Engine::DateTime> startDate;
 };
 
 /// Registers the game's scenes with a runtime.

@@ -1,14 +1,17 @@
 #pragma once
 // The scripted player: plays the game through the input layer only, as a person would. After each frame it
-// looks at the screen (the current step, which buttons are shown and usable, whether the loading cover is up)
-// and queues presses, drags and releases at the screen points of buttons and objects. Each kind of step has a
-// playbook; a step without one is passed with the developer key that every level accepts.
+// looks at the screen and the game's state (the current step, the grades of the steps that ended, which buttons
+// are shown and usable, whether the loading cover is up) and queues presses, drags and releases at the screen
+// points of buttons and objects; it never writes the game's state. Each kind of step it has learnt has a
+// playbook; a step without one is passed with the developer key that every level accepts, and reported skipped.
+#include "core/StepGrade.h"
+#include "engine/Object.h"
+
+#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -24,15 +27,18 @@ namespace Glimmora {
 
 class Step;
 class StepsManager;
+namespace Scenes {
+class ModeSceneStandIn;
+}
 
 /// What a playbook may do in a frame.
 class PlayerContext {
 public:
     explicit PlayerContext(Engine::Runtime& runtime);
 
-    /// True when the button is shown and usable and nothing covers the screen; then it is clicked.
-    bool Click(Engine::UI::Button* button);
-    /// Taps a key (the developer key Space passes a step).
+    /// True when the button is shown and usable; then it is clicked.
+    bool Click(const Engine::UI::Button* button);
+    /// Taps a key. The developer key Space passes a step: the step is then reported skipped.
     void TapKey(int keyCode);
     /// Whether a queued gesture has not been played out yet.
     bool Busy() const;
@@ -46,24 +52,68 @@ private:
     float stepSeconds = 0.0f;
 };
 
-/// How to play one kind of step.
+/// How to play one kind of step. It reads the step and acts through the context's input only.
 class StepPlaybook {
 public:
     virtual ~StepPlaybook() = default;
     virtual bool Handles(const Step& step) const = 0;
     /// Called after a frame while the step is current and no gesture is pending.
-    virtual void Act(Step& step, PlayerContext& context) = 0;
+    virtual void Act(const Step& step, PlayerContext& context) = 0;
+};
+
+/// What became of one step of a main level, as the player saw it.
+struct StepRecord {
+    enum class End {
+        Graded,      // it ended and the steps manager graded it
+        LeftLevel,   // it handed over to another scene (a side level's start)
+        PassedUnseen,  // the level moved past it between two frames (jumped over, or begun and ended at once)
+    };
+    std::string level;            // "Level 3", "Level 3 Fantasy"
+    int index = -1;               // its place among the level's steps
+    std::string name;
+    bool playbook = false;        // a playbook played it
+    int developerKeyPresses = 0;  // developer-key presses while it was current
+    End end = End::PassedUnseen;
+    StepGradeStatus status = StepGradeStatus::Passed;  // its grade, when graded
+    float grade = 0.0f;
+    std::string leftFor;  // the scene it handed over to
+
+    /// Passed with the developer key.
+    bool Skipped() const { return developerKeyPresses > 0; }
+    /// Ran to its own end (or its own hand-over) without the developer key.
+    bool Played() const { return !Skipped() && end != End::PassedUnseen; }
+};
+
+/// The slowest frame seen, scene switches aside.
+struct SlowestFrame {
+    double seconds = 0.0;
+    int64_t frame = 0;
+    std::string where;  // scene, level and step
 };
 
 struct PlayReport {
-    int levelsCompleted = 0;
+    int levelsCompleted = 0;              // main levels whose last step ended
+    std::vector<StepRecord> steps;        // every step of the main levels, in the order they ended
+    std::vector<std::string> sideScenes;  // side scenes left through their way back without being played
+    SlowestFrame slowestFrame;
+    int64_t frames = 0;
+    double gameSeconds = 0.0;  // unscaled game time the run covered
+    double wallSeconds = 0.0;  // real time the frames took
     bool stuck = false;
     std::string reason;
+
+    int StepsPlayed() const;
+    int StepsSkipped() const;
+    int StepsPassedUnseen() const;
+    /// "Completed 3 main levels; steps: 5 played, 21 skipped, 1 passed unseen; side scenes left unplayed: 1".
+    std::string Summary() const;
+    /// Game time per wall second and the slowest frame.
+    std::string SpeedText() const;
 };
 
 class ScriptedPlayer {
 public:
-    /// Plays `levels` whole levels, writing a line per step and per level to `out`.
+    /// Plays `levels` whole main levels, writing a line per step, per level and per side scene to `out`.
     ScriptedPlayer(Engine::Runtime& runtime, int levels, std::ostream& out);
     ~ScriptedPlayer();
 
@@ -74,18 +124,34 @@ public:
     const PlayReport& Report() const { return report; }
     /// Game seconds without a new step after which the player gives up.
     float stallLimitSeconds = 120.0f;
+    /// Game seconds a playbook may take over its step before the developer key passes it (reported skipped).
+    float playbookPatienceSeconds = 60.0f;
 
 private:
-    void ObserveSteps(StepsManager& manager);
-    void PrintStep(StepsManager& manager, int index);
-    void PrintLevelEnd(StepsManager& manager);
+    /// The step being watched while it is current.
+    struct Watched {
+        bool open = false;
+        Engine::ObjectId stepId;
+        const StepGrade* grade = nullptr;  // the grade the step began with: a step begun again gets a new one
+        StepRecord record;
+    };
+
+    bool Look();
+    void MeasureFrame(bool sceneSwitched);
+    void ObserveSteps(const StepsManager& manager);
+    void BeginLevel(const StepsManager& manager);
+    void LeaveLevel();
+    void Finish(StepRecord record);
+    void PassedUnseenUpTo(const StepsManager& manager, int index);
+    void PrintStep(const StepRecord& record);
+    void PrintLevelEnd(const StepsManager& manager);
+    void PlayCurrentStep(const StepsManager& manager);
+    bool CloseOpenDialog(const StepsManager& manager);
     std::string LevelLabel() const;
     std::string BalanceText() const;
     bool CoverShown() const;
     /// The buttons shown now, for the report of a stuck run.
     std::string DescribeButtons() const;
-    template <class View>
-    Engine::GameObject* FindActiveView() const;
 
     Engine::Runtime& runtime;
     int levelsToPlay = 0;
@@ -93,17 +159,28 @@ private:
     PlayerContext context;
     std::vector<std::unique_ptr<StepPlaybook>> playbooks;
     PlayReport report;
-    uint32_t managerId = 0;        // the steps manager being watched (its id's index and generation)
-    uint32_t managerGeneration = 0;
-    int watchedIndex = -1;
-    std::string watchedStepName;
+
+    // The level being watched.
+    Engine::ObjectId managerId;
+    bool watchingLevel = false;
     bool levelEnded = false;
     std::string levelLabel;
+    size_t gradesSeen = 0;
+    int highestIndex = -1;  // the furthest step reached
+    std::vector<const StepGrade*> endedGrades;
+    Watched watched;
     float stallSeconds = 0.0f;
-    std::string lastScene;
+    float nextPassTapAt = 1.0f;  // step seconds at which the developer key is pressed next
+
+    // The scene on screen.
+    int sceneHandle = 0;
+    std::string sceneName;
     float sceneSeconds = 0.0f;  // game seconds since the active scene changed
-    float nextPassTapAt = 1.0f;
-    std::vector<std::pair<int, std::string>> begun;  // steps begun and not yet reported: index and name  // step seconds at which a step without playbook is passed
+    int64_t sceneFrames = 0;    // frames since then
+    Engine::Ref<Scenes::ModeSceneStandIn> standIn;  // found once per scene
+    bool standInLeft = false;
+
+    std::chrono::steady_clock::time_point lastLook{};
 };
 
 /// The playbooks the game knows, in order.

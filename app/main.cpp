@@ -30,13 +30,24 @@ int main(int argc, char** argv) {
                    "How the simulated player treats rewarded videos: watch, skip or unavailable")
         ->capture_default_str()
         ->check(CLI::IsMember({"watch", "skip", "unavailable"}));
-    cli.add_option("--seed", options.randomSeed, "Seed of the game's random numbers (0: from the clock)");
+    cli.add_option("--seed", options.randomSeed, "Seed of the game's random numbers (0: from the wall clock)");
+    std::string date;
+    cli.add_option("--date", date,
+                   "Local date and time of day the game starts at, YYYY-MM-DD[THH:MM]; the clock then advances with "
+                   "game time (default: the real clock)")
+        ->check([](const std::string& text) {
+            if (Engine::DateTime::Parse(text)) return std::string();
+            return "not a date of the form YYYY-MM-DD[THH:MM]: " + text;
+        });
     int levels = 3;
     CLI::App* play = cli.add_subcommand(
         "play", "The game's main job: the scripted player plays whole levels through the input layer, printing a "
-                "line per step and per level; progress stays in the data folder, so a second run continues");
+                "line per step, per level and per side scene; progress stays in the data folder, so a second run "
+                "continues");
     play->fallthrough();  // the game's own options may follow the verb
-    play->add_option("--levels", levels, "How many levels to play")->capture_default_str()->check(CLI::PositiveNumber);
+    play->add_option("--levels", levels, "How many main levels to complete (side scenes on the way do not count)")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     Engine::LogLevel level = Engine::LogLevel::Info;
@@ -46,6 +57,7 @@ int main(int argc, char** argv) {
     options.assetsDirectory = assetsDir;
     options.maxFrames = frames;
     options.maxSeconds = seconds;
+    if (!date.empty()) options.startDate = Engine::DateTime::Parse(date);
 
     if (!play->parsed()) {
         Glimmora::GameApp app(options);
@@ -61,14 +73,15 @@ int main(int argc, char** argv) {
     app.Boot("Loading");
     app.Run([&] { return player.AfterFrame(); });
     const Glimmora::PlayReport& report = player.Report();
+    Engine::Log::Debug(report.SpeedText());  // wall times differ from run to run: not in the summary
+    std::cout << report.Summary() << std::endl;
     if (report.stuck) {
         std::cerr << "The scripted player got stuck: " << report.reason << std::endl;
         return 1;
     }
     if (report.levelsCompleted < levels) {
-        std::cerr << "Stopped after " << report.levelsCompleted << " of " << levels << " levels" << std::endl;
+        std::cerr << "Stopped after " << report.levelsCompleted << " of " << levels << " main levels" << std::endl;
         return 1;
     }
-    std::cout << "Played " << report.levelsCompleted << " levels" << std::endl;
     return 0;
 }

@@ -84,18 +84,20 @@ LevelTemplate* DataContainer::LoadFantasyTemplate(int32_t levelIndex) {
     return Engine::Resources::Load<LevelTemplate>(name);
 }
 
-void DataContainer::NextLevel() {
+void DataContainer::NextLevel() { CompleteLevel("PostLevel", false); }
+
+void DataContainer::CompleteLevel(std::string_view adLocation, bool isFromOtherScene) {
     if (GameManager* manager = GameManager::instance.Get()) {
         manager->MissionComplete();
         manager->LevelComplete();
     }
     AdManager* ads = AdManager::instance.Get();
     if (!ads || ads->disableAds) {
-        NextLevelHandler(false);
+        NextLevelHandler(isFromOtherScene);
         return;
     }
-    ads->ShowInterstitialAd("PostLevel", [container = Engine::Ref<DataContainer>(this)] {
-        if (DataContainer* live = container.Get()) live->NextLevelHandler(false);
+    ads->ShowInterstitialAd(adLocation, [container = Engine::Ref<DataContainer>(this), isFromOtherScene] {
+        if (DataContainer* live = container.Get()) live->NextLevelHandler(isFromOtherScene);
     });
 }
 

@@ -4,6 +4,7 @@
 // scene reload, and serves the item pictures. The first instance survives scene changes; a later copy (each
 // "Main" brings one) removes its whole object at once, so the template chosen at the level's end stays in force.
 #include "core/DataEnums.h"
+#include "core/GameManager.h"
 #include "core/ItemList.h"
 #include "core/LevelDataCatalog.h"
 #include "core/LevelTemplate.h"
@@ -31,7 +32,7 @@ public:
     static constexpr std::string_view kLevelDataPrefix = "Level Data/Level ";
     static constexpr std::string_view kFantasySuffix = " Fantasy";
     /// Index at which the level sequence starts again from the first level.
-    static constexpr int32_t kLevelWrapIndex = 60;
+    static constexpr int32_t kLevelWrapIndex = GameManager::kLevelCount;
 
     /// The live container; null when none exists.
     static inline Engine::Ref<DataContainer> instance;
@@ -63,6 +64,9 @@ public:
 
     /// Ends a main level: mission analytics, the interstitial "PostLevel", then the next level.
     void NextLevel();
+    /// Ends a level the way every mode does: mission analytics, the interstitial at `adLocation` unless
+    /// advertisements are off, then NextLevelHandler(`isFromOtherScene`) once the advertisement flow has ended.
+    void CompleteLevel(std::string_view adLocation, bool isFromOtherScene);
     /// Chooses the next template (the fantasy variant of the same number first) and starts the scene change.
     void NextLevelHandler(bool isFromOtherScene);
     /// Back to the main levels from the bonus, revenge and challenge scenes.

@@ -37,16 +37,25 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
+    bool outsideSequence = false;
     if (currentLevelIndex == 0) {
         currentLevelIndex = PlayerPrefs::GetInt(kLevelKey, -1);
-        if (currentLevelIndex < -1) {
-            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is not a level index; starting from the first level",
-                                             kLevelKey, currentLevelIndex));
-            currentLevelIndex = -1;
+        // -1 is the first start; anything else outside the sequence would overflow the mission number or find no
+        // template, so it starts the sequence again as finishing the last level does.
+        outsideSequence = currentLevelIndex < -1 || currentLevelIndex >= kLevelCount;
+        if (outsideSequence) {
+            Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is outside the {} levels; starting again from the "
+                                             "first level",
+                                             kLevelKey, currentLevelIndex, kLevelCount));
+            currentLevelIndex = 0;
         }
     }
     optionalLevelsStarted = PlayerPrefs::GetInt(kOptionalLevelsStartedKey, 0);
     isTutorial = PlayerPrefs::GetInt(kIsTutorialKey, 1) != 0;
+    if (outsideSequence) {
+        ResetLevelIndex();
+        PlayerPrefs::SetInt(kFantasyLevelKey, 0);
+    }
     missionID = currentLevelIndex + 1;
     UpdateIdleMissionID();
     Engine::Application::SetTargetFrameRate(kTargetFrameRate);
@@ -107,16 +116,19 @@ void GameManager::SaveFantasyLevelState(bool fantasyState) {
     UpdateIdleMissionID();
 }
 
-bool GameManager::IsOptionalLevel() const {
+bool GameManager::DecideOptionalLevel() const {
     DataContainer* data = DataContainer::instance.Get();
     LevelTemplate* level = data ? data->_levelData.Get() : nullptr;
-    if (level && (level->bonusLevel || level->isChallengeLevel || level->isRevengeLevel)) return false;
+    // Only a level with clients saves one as it starts; on any other the saved client is an earlier level's.
+    if (!level || !level->showClients) return false;
+    if (level->bonusLevel || level->isChallengeLevel || level->isRevengeLevel) return false;
     return PrevClientIsFantasy();
 }
 
 void GameManager::StartLevel() {
+    optionalLevel = DecideOptionalLevel();
     Brannic_Kestrova* analytics = Brannic_Kestrova::instance.Get();
-    if (IsOptionalLevel()) {
+    if (optionalLevel) {
         optionalLevelsStarted += 1;
         if (analytics) analytics->OptionalLevelStarted(missionID, optionalLevelsStarted);
     } else if (analytics) {
@@ -127,7 +139,7 @@ void GameManager::StartLevel() {
 void GameManager::MissionComplete() {
     Brannic_Kestrova* analytics = Brannic_Kestrova::instance.Get();
     if (!analytics) return;
-    if (IsOptionalLevel()) {
+    if (optionalLevel) {
         analytics->OptionalLevelCompleted(missionID, optionalLevelsStarted);
     } else {
         analytics->MissionCompleted(missionID);
@@ -139,7 +151,7 @@ void GameManager::LevelComplete() {
         isTutorial = false;
         PlayerPrefs::SetInt(kIsTutorialKey, 0);
     }
-    if (!IsOptionalLevel()) Brannic_Kestrova::LevelUp(missionID + 1);
+    if (!optionalLevel) Brannic_Kestrova::LevelUp(missionID + 1);
 }
 
 void GameManager::LoadScene(std::string_view sceneName) {

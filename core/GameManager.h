@@ -39,6 +39,10 @@ public:
     static constexpr std::string_view kKeysKey = "KEYS";
     static constexpr std::string_view kFirstTimeUnlockDollHouseKey = "FirstTimeUnlockDollHouse";
 
+    /// The authored level templates: every scene's manager wraps the level number with it, and a stored index at
+    /// or past it (or below -1) starts the sequence again from the first level.
+    static constexpr int32_t kLevelCount = 60;
+
     /// The live manager; null when the scene has none.
     static inline Engine::Ref<GameManager> instance;
 
@@ -109,10 +113,14 @@ public:
     void SaveFantasyLevelState(bool fantasyState);
 
     // Level analytics; an optional level is a fantasy client's plain level.
+    /// Decides whether the level is optional and reports its start.
     void StartLevel();
+    /// Reports the completion of the level as StartLevel decided it.
     void MissionComplete();
-    /// Clears the tutorial flag on the first completion; reports a level-up unless the level is optional.
+    /// Clears the tutorial flag on the first completion; reports a level-up unless the level was started optional.
     void LevelComplete();
+    /// Whether the running level was started as an optional level.
+    bool IsOptionalLevel() const { return optionalLevel; }
 
     // Scene switches, each run on the loading screen.
     /// The idle theme entered last.
@@ -169,8 +177,8 @@ public:
     void OnLowMemory();
 
 private:
-    /// The current level counts as optional in analytics.
-    bool IsOptionalLevel() const;
+    /// Whether the level starting now counts as optional in analytics.
+    bool DecideOptionalLevel() const;
     /// Runs StartLoadNewScene for `sceneName` on the loading screen.
     static void LoadScene(std::string_view sceneName);
     /// The client saved when the level began is a fantasy (VIP) client.
@@ -180,6 +188,10 @@ private:
     /// The shared fader's object on, with its "FadeIn" trigger; off again.
     static void ShowFader();
     static void HideFader();
+
+    // Decided once when the level starts: the saved client changes during a level (an accepted bid) and a client
+    // saved on an earlier level stays until she has walked out.
+    bool optionalLevel = false;
 };
 
 }  // namespace Glimmora

@@ -1,6 +1,7 @@
 #include "core/Intro.h"
 
 #include "core/DataContainer.h"
+#include "core/DollPictures.h"
 #include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
 #include "core/LevelTemplate.h"
@@ -189,10 +190,11 @@ void Intro::OnStepStart() {
     if (fader) fader->TransitionToEndFade();
 
     if (levelIndex == 0) {
-        // The very first level passes on by itself.
-        if (GameManager* manager = GameManager::instance.Get()) manager->StartLevel();
+        // The very first level passes on by itself. The client is saved first: the level's analytics are decided
+        // against the client of this level, not the one the previous level left.
         if (clients) clients->SaveClient(LevelType::Normal);
-        if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep();
+        if (GameManager* manager = GameManager::instance.Get()) manager->StartLevel();
+        if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep(*this);
     }
     if (levelIndex >= 3) {
         if (QeltManager* sdk = QeltManager::Instance.Get()) sdk->ShowRateUsPopup();
@@ -277,7 +279,7 @@ void Intro::TransitionToGame() {
     if (TurnOff* fader = TurnOff::instance.Get()) fader->finishedFadeIn.Remove(this, &Intro::TransitionToGame);
     if (EnvironmentManager* environments = EnvironmentManager::instance.Get())
         environments->ManualSwitchActivate(fantasyMode);
-    if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep();
+    if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep(*this);
 }
 
 void Intro::GoToIdleButton() {
@@ -382,8 +384,7 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     SetShown(dollHouseNotification, false);
 
     // The picture of the doll finished last level; the sequence announces the outfit with or without it.
-    const std::string fileName = isPrevLevelFantasy ? fmt::format("Doll_L{0}_Fantasy.png", GameLevelIndex())
-                                                    : fmt::format("Doll_L{0}.png", GameLevelIndex());
+    const std::string fileName = DollPictureFileName(GameLevelIndex(), isPrevLevelFantasy);
     if (Engine::Files::FileExists(fileName)) {
         if (std::optional<std::string> bytes = Engine::Files::Read(fileName)) {
             auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(

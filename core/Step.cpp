@@ -6,8 +6,6 @@
 #include "services/Brannic_Kestrova.h"
 #include "services/HapticManager.h"
 
-#include <algorithm>
-
 namespace Glimmora {
 
 namespace {
@@ -116,11 +114,11 @@ bool Step::CheckMiniLevelPassFail() { return true; }
 
 void Step::OnProgressFinished() {
     if (!exitOnProgressFinished) return;
-    if (auto* manager = stepsManager()) manager->NextStep();
+    if (auto* manager = stepsManager()) manager->NextStep(*this);
 }
 
 void Step::UpdateProgress(float progress) {
-    progress = std::clamp(progress, 0.0f, 1.0f);
+    progress = GradeValue(progress);
     gradeInfo->value = progress;
     if (auto* slider = progressSlider.Get()) slider->SetValue(progress);
     if (progress >= 1.0f) OnProgressFinished();

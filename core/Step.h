@@ -56,8 +56,8 @@ public:
     /// Full progress was reported: with `exitOnProgressFinished`, the next step begins.
     virtual void OnProgressFinished();
 
-    /// Reports progress (clamped to 0..1) to the grade, the slider and the progress events; full progress calls
-    /// OnProgressFinished every time.
+    /// Reports progress (clamped to 0..1, NaN as 0) to the grade, the slider and the progress events; full progress
+    /// calls OnProgressFinished every time (the steps manager honours one request to move on per activation).
     void UpdateProgress(float progress);
     /// Full marks for this play.
     void PassGrade();

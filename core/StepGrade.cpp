@@ -2,11 +2,16 @@
 
 #include "core/Step.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Glimmora {
 
 const char* ToString(StepGradeStatus status) {
     return status == StepGradeStatus::Passed ? "Passed" : "Failed";
 }
+
+float GradeValue(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
 StepGrade::StepGrade(const StepGrade* current, const Step* step) : step(step) {
     if (current) {

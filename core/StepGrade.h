@@ -15,6 +15,10 @@ enum class StepGradeStatus : int32_t { Passed = 0, Failed = 1 };
 /// The name of a status as the grading log writes it ("Passed" or "Failed").
 const char* ToString(StepGradeStatus status);
 
+/// A grade value as the grading reads it: clamped to 0..1, and a value that is not a number (a progress of 0/0)
+/// reads as 0, so no NaN reaches an average, a status or a log line.
+float GradeValue(float value);
+
 class StepGrade {
 public:
     StepGrade() = default;

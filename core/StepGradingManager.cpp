@@ -30,7 +30,11 @@ void StepGradingManager::Add(const std::shared_ptr<StepGrade>& newGradeInfo) {
 
 float StepGradingManager::CalculateAverage() {
     float sum = 0.0f;
-    for (const auto& grade : grades) sum += grade->value;
+    // Steps may write a grade's value directly (not through UpdateProgress); what is judged is kept in range.
+    for (const auto& grade : grades) {
+        grade->value = GradeValue(grade->value);
+        sum += grade->value;
+    }
     average = grades.empty() ? 0.0f : sum / static_cast<float>(grades.size());
     GetStatus();
     return average;

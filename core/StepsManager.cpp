@@ -108,11 +108,25 @@ Engine::Routine StepsManager::DestroySkippedSteps() {
 void StepsManager::NextStep() {
     // While a key flies or the level's end runs, a further request would end a step twice.
     if (keyRewardPlaying || levelEnding) return;
+    endRequested = true;
     if (auto* step = currentStep.Get(); step && step->HaveKay) {
         AwardKey(*step);
         return;
     }
     EndCurrentAndAdvance();
+}
+
+void StepsManager::NextStep(const Step& requester) {
+    if (&requester != currentStep.Get()) {
+        Engine::Log::Debug(fmt::format("NextStep from {} ignored: it is not the current step", requester.GetName()));
+        return;
+    }
+    if (endRequested) {
+        Engine::Log::Debug(
+            fmt::format("NextStep from {} ignored: it has already asked to move on", requester.GetName()));
+        return;
+    }
+    NextStep();
 }
 
 void StepsManager::AwardKey(Step& step) {
@@ -180,6 +194,7 @@ void StepsManager::PrepareStep() {
     }
     Step* step = StepAt(currentStepIndex);
     currentStep = step;
+    endRequested = false;
     if (!step) return;
     auto* ui = GetUI(step);
     step->progressSlider = ui ? ui->GetGameObject()->GetComponentInChildren<Engine::UI::Slider>() : nullptr;

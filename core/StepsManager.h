@@ -78,8 +78,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    /// Ends the current step and begins the next one; the one operation every step uses to finish.
+    /// Ends the current step and begins the next one, whoever asks (the developer key, the customization navigation).
     void NextStep();
+    /// The way a step finishes: ends `requester` and begins the next step, once per activation. A request from a
+    /// step that is not current, or a second one from the same activation (a second press, full progress reported
+    /// again), is ignored with a debug line, so it can never end the step after it.
+    void NextStep(const Step& requester);
     /// Makes the step at `currentStepIndex` current and begins it.
     void PrepareStep();
     /// Removes the steps marked `skipStep` with their cameras, UIs and toggles; ends one frame later.
@@ -139,6 +143,7 @@ private:
     Step* StepAt(int i) const;
 
     bool keyRewardPlaying = false;  // NextStep waits for the key's flight to end
+    bool endRequested = false;      // the current step's activation has been asked to end
     bool levelEnding = false;       // the last step has ended; the level's end runs
 };
 

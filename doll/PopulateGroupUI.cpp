@@ -160,7 +160,8 @@ Engine::Routine PopulateGroupUI::Build(bool fantasy) {
     auto superseded = [this, serial] { return serial != buildSerial; };
     FindGroupParents();
     if (!modelGroupParent) {
-        Engine::Log::Warning("PopulateGroupUI: no item row content under " + GetName());
+        // A group marker whose row is not part of the scene yet: nothing to build.
+        Engine::Log::Info("PopulateGroupUI: no item row content under " + GetName());
         buildPending = false;
         co_return;
     }

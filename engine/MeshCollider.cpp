@@ -45,6 +45,10 @@ struct TriangleHit {
     int triangle = -1;
 };
 
+// How far outside a triangle's edges a hit still counts: rounding must not let a ray through the edge two
+// triangles share.
+constexpr float kEdgeSlack = 1e-5f;
+
 bool RayBox(const Vector3& origin, const Vector3& inverse, const Vector3& min, const Vector3& max, float limit,
             float& enter) {
     float t0 = 0.0f;
@@ -217,10 +221,10 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
                 const float inv = 1.0f / det;
                 const Vector3 s = origin - a;
                 const float u = glm::dot(s, p) * inv;
-                if (u < 0.0f || u > 1.0f) continue;
+                if (u < -kEdgeSlack || u > 1.0f + kEdgeSlack) continue;
                 const Vector3 q = glm::cross(s, e1);
                 const float v = glm::dot(direction, q) * inv;
-                if (v < 0.0f || u + v > 1.0f) continue;
+                if (v < -kEdgeSlack || u + v > 1.0f + kEdgeSlack) continue;
                 const float dist = glm::dot(e2, q) * inv;
                 if (dist < 0.0f || dist >= best.t) continue;
                 best = {dist, u, v, tri};

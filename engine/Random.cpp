@@ -1,6 +1,5 @@
 #include "engine/Random.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace Engine {
@@ -23,7 +22,8 @@ float SignedUnit(RandomState& state) { return UnitInclusive(state) * 2.0f - 1.0f
 
 RandomState::RandomState(Runtime& runtime) {
     uint64_t seed = runtime.Options().randomSeed;
-    if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // Seeded from the wall clock, so a run at a set date draws the same numbers again.
+    if (seed == 0) seed = static_cast<uint64_t>(runtime.GetWallClock().SerialNanoseconds());
     Seed(seed);
 }
 

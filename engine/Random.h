@@ -1,6 +1,6 @@
 #pragma once
 // Random numbers for game code, from the current runtime's generator: seeded from RuntimeOptions::randomSeed
-// (0 seeds it from the clock) and reseedable with InitState, so a seed always gives the same sequence.
+// (0 seeds it from the wall clock) and reseedable with InitState, so a seed always gives the same sequence.
 #include "engine/Math.h"
 #include "engine/Runtime.h"
 

@@ -2,7 +2,11 @@
 
 #include "engine/Runtime.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <chrono>
+#include <cmath>
 
 namespace Engine {
 
@@ -60,11 +64,73 @@ DateTime DateTime::FromSerialSeconds(int64_t seconds) {
     return result;
 }
 
-DateTime SystemWallClock::Now() const {
-    std::time_t now = std::time(nullptr);
+namespace {
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Reads exactly `digits` decimal digits at `at`.
+bool ReadNumber(std::string_view text, size_t at, size_t digits, int& value) {
+    if (at + digits > text.size()) return false;
+    for (size_t i = at; i < at + digits; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return std::from_chars(text.data() + at, text.data() + at + digits, value).ec == std::errc();
+}
+
+int64_t FloorDiv(int64_t value, int64_t divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+}  // namespace
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    if (text.size() != 10 && text.size() != 16) return std::nullopt;
+    DateTime result;
+    if (!ReadNumber(text, 0, 4, result.year) || text[4] != '-' || !ReadNumber(text, 5, 2, result.month) ||
+        text[7] != '-' || !ReadNumber(text, 8, 2, result.day))
+        return std::nullopt;
+    if (text.size() == 16 && (text[10] != 'T' || !ReadNumber(text, 11, 2, result.hour) || text[13] != ':' ||
+                              !ReadNumber(text, 14, 2, result.minute)))
+        return std::nullopt;
+    if (result.month < 1 || result.month > 12 || result.day < 1 ||
+        result.day > DaysInMonth(result.year, result.month) || result.hour > 23 || result.minute > 59)
+        return std::nullopt;
+    return result;
+}
+
+std::string FormatTimestamp(int64_t serialMilliseconds) {
+    const int64_t seconds = FloorDiv(serialMilliseconds, 1000);
+    const DateTime moment = DateTime::FromSerialSeconds(seconds);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", moment.year, moment.month, moment.day,
+                       moment.hour, moment.minute, moment.second, serialMilliseconds - seconds * 1000);
+}
+
+int64_t WallClock::SerialMilliseconds() const { return FloorDiv(SerialNanoseconds(), 1'000'000); }
+
+DateTime WallClock::Now() const {
+    return DateTime::FromSerialSeconds(FloorDiv(SerialNanoseconds(), kNanosecondsPerSecond));
+}
+
+int64_t SystemWallClock::SerialNanoseconds() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
+    const int64_t wholeSeconds = FloorDiv(nanoseconds, kNanosecondsPerSecond);
+    const auto seconds = static_cast<std::time_t>(wholeSeconds);
     std::tm local{};
-    localtime_r(&now, &local);
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    localtime_r(&seconds, &local);
+    const DateTime moment{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                          local.tm_sec};
+    return moment.SerialSeconds() * kNanosecondsPerSecond + (nanoseconds - wholeSeconds * kNanosecondsPerSecond);
+}
+
+int64_t GameTimeWallClock::SerialNanoseconds() const {
+    // Read from the frame's time, not a clock read now: every read within a frame agrees.
+    const Runtime* runtime = Runtime::TryCurrent();
+    const double elapsed = runtime ? runtime->unscaledTime : 0.0;
+    return start.SerialSeconds() * kNanosecondsPerSecond +
+           static_cast<int64_t>(std::llround(elapsed * static_cast<double>(kNanosecondsPerSecond)));
 }
 
 float Time::DeltaTime() { return Runtime::Current().deltaTime; }

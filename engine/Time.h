@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -46,30 +49,56 @@ struct DateTime {
     /// Seconds since 1970-01-01 00:00 treating the fields as UTC (for differences only).
     int64_t SerialSeconds() const;
     static DateTime FromSerialSeconds(int64_t seconds);
+    /// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM" (a real calendar day, hours 0..23, minutes 0..59); empty otherwise.
+    static std::optional<DateTime> Parse(std::string_view text);
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-/// Where the local date comes from; tests set it.
+inline constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+/// "2026-03-14T09:00:00.250": a local moment given as milliseconds on the serial scale of SerialSeconds.
+std::string FormatTimestamp(int64_t serialMilliseconds);
+
+/// Where the local date and time of day come from. Every read of them goes through the runtime's wall clock, so a
+/// run can be replayed at a chosen date.
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    virtual DateTime Now() const = 0;
+    /// The local moment now, in nanoseconds on the serial scale of DateTime::SerialSeconds.
+    virtual int64_t SerialNanoseconds() const = 0;
+    /// The same in milliseconds.
+    int64_t SerialMilliseconds() const;
+    /// The local date and time of day now (to the second).
+    DateTime Now() const;
 };
 
+/// The system's clock in the local time zone.
 class SystemWallClock final : public WallClock {
 public:
-    DateTime Now() const override;
+    int64_t SerialNanoseconds() const override;
 };
 
+/// A moment that moves only when told to (tests).
 class FixedWallClock final : public WallClock {
 public:
     explicit FixedWallClock(DateTime value) : now(value) {}
-    DateTime Now() const override { return now; }
+    int64_t SerialNanoseconds() const override { return now.SerialSeconds() * kNanosecondsPerSecond; }
     void Set(DateTime value) { now = value; }
     void AdvanceSeconds(int64_t seconds) { now = DateTime::FromSerialSeconds(now.SerialSeconds() + seconds); }
 
 private:
     DateTime now;
+};
+
+/// Set to a chosen moment, then advancing with the current runtime's unscaled game time: a run at a fixed step
+/// sees the same dates and times of day every time.
+class GameTimeWallClock final : public WallClock {
+public:
+    explicit GameTimeWallClock(DateTime startMoment) : start(startMoment) {}
+    int64_t SerialNanoseconds() const override;
+
+private:
+    DateTime start;
 };
 
 /// The engine's time values for the current frame. Static accessors read the current runtime.
@@ -89,6 +118,7 @@ public:
     /// 0 pauses game time.
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
+    /// The local date and time of day, from the runtime's wall clock.
     static DateTime Now();
 };
 

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Intro.h"
 #include "core/LevelDataCatalog.h"
+#include "core/OffParticleSystem.h"
 #include "core/ParticleController.h"
 #include "core/PersistentUI.h"
 #include "core/Step.h"
@@ -18,6 +19,7 @@
 #include "doll/CustomizeShoe.h"
 #include "doll/CustomizeTop.h"
 #include "doll/DollVisualDataManager.h"
+#include "doll/PopulateGroupUI.h"
 #include "doll/QuickSetSkinTone.h"
 #include "doll/SetBodyPart.h"
 #include "doll/SetClothes.h"
@@ -31,9 +33,11 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Primitives.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIRawImage.h"
@@ -46,9 +50,13 @@
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
 #include "scenes/CustomizeUI.h"
+#include "scenes/DollBuilder.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
+#include "services/ConvertToRV.h"
+#include "services/EffectAudioTrigger.h"
 #include "services/HapticManager.h"
+#include "services/RVButton.h"
 #include "shop/DailyBonusView.h"
 #include "shop/DailyRewardView.h"
 #include "shop/GalleryManager.h"
@@ -56,6 +64,8 @@
 #include "core/Kestrova/Utility/Tweener.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace Glimmora::Scenes {
 
@@ -66,8 +76,8 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr int kLevelCount = 60;
 constexpr int kClientCharacters = 6;
+constexpr const char* kAdSettingsPath = "Ads/MainAdSettings";
 
 Engine::AnimatorController* Controller(const char* name) {
     return Engine::Resources::Load<Engine::AnimatorController>(std::string("Animations/") + name);
@@ -159,6 +169,27 @@ const Templates& EnsureTemplates() {
 
 // ---- the level's steps ---------------------------------------------------------------------------------
 
+// A step's item selection group: the builder of its list of cells and the marker that turns the cells a rewarded
+// video unlocks into video cells once the list is built.
+void AddItemGroup(GameObject* stepUI, RVType kind) {
+    GameObject* group = Panel("ItemGroup", stepUI, {0.0f, -650.0f}, {1000.0f, 320.0f});
+    GameObject* cells = FullPanel("Cells", group);
+    auto* populate = group->AddComponent<PopulateGroupUI>();
+    auto* videoCells = group->AddComponent<ConvertToRV>();
+    videoCells->rvType = kind;
+    videoCells->groupParent = cells->GetTransform();
+    videoCells->populateScript = populate;
+}
+
+// A sparkle shown over the hub (inactive until shown); it sparkles audibly each time it appears.
+GameObject* SparkleEffect(const std::string& name, GameObject* parent) {
+    GameObject* sparkle = InactiveObject(name, parent);
+    auto* sound = sparkle->AddComponent<EffectAudioTrigger>();
+    sound->audioEffectType = AudioEffectTypes::Sparkle;
+    sound->playTrigger = PlayTrigger::OnEnable;
+    return sparkle;
+}
+
 // Every step has its object under the steps manager, its camera under the camera parent and its UI under the
 // step UI, created together so child i of each belongs to step i.
 struct StepBuilder {
@@ -179,17 +210,26 @@ struct StepBuilder {
         ++count;
         return step;
     }
-    GameObject* AddPlain(const std::string& name) { return Add<Step>(name)->GetGameObject(); }
+    /// A step whose UI holds an item selection group of `kind`.
+    template <class T>
+    T* AddWithItems(const std::string& name, RVType kind) {
+        GameObject* ui = nullptr;
+        T* step = Add<T>(name, &ui);
+        AddItemGroup(ui, kind);
+        return step;
+    }
 };
 
 using StepObjects = std::vector<Ref<GameObject>>;
 
+// The steps of one repair or clean-up stage; each is a mini-level of the level's analytics.
 StepObjects Stage(StepBuilder& steps, std::vector<GameObject*>& optional, std::initializer_list<const char*> names) {
     StepObjects list;
     for (const char* name : names) {
-        GameObject* object = steps.AddPlain(name);
-        optional.push_back(object);
-        list.push_back(object);
+        Step* step = steps.Add<Step>(name);
+        step->logMiniLevel = true;
+        optional.push_back(step->GetGameObject());
+        list.push_back(step->GetGameObject());
     }
     return list;
 }
@@ -225,7 +265,7 @@ Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
     intro->notificationObj = Image("Notification", ui, {420.0f, 850.0f}, {60.0f, 60.0f}, Engine::Color::Red())
                                  ->GetGameObject();
     intro->crown = Image("Crown", ui, {0.0f, 720.0f}, {160.0f, 100.0f})->GetGameObject();
-    intro->fantasySparkle = InactiveObject("FantasySparkle", ui);
+    intro->fantasySparkle = SparkleEffect("FantasySparkle", ui);
     intro->characterObj = character;
     GameObject* clientCamera = Object("ClientCam", ui);
     intro->clientCam = clientCamera->AddComponent<Engine::VirtualCamera>();
@@ -245,7 +285,10 @@ Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
     intro->fixItButton = button("FixItButton", {0.0f, -700.0f}, "Fix it!");
     intro->fantasyFixItButton = button("FantasyFixItButton", {0.0f, -700.0f}, "VIP Fix it!");
     intro->fantasyFixItButton->GetGameObject()->SetActive(false);
-    intro->fantasyButtonSparkle = InactiveObject("FantasyButtonSparkle", ui);
+    // The VIP start costs a rewarded video: the button is usable while one can be shown.
+    auto* videoStart = intro->fantasyFixItButton->GetGameObject()->AddComponent<RVButton>();
+    videoStart->rvButton = intro->fantasyFixItButton;
+    intro->fantasyButtonSparkle = SparkleEffect("FantasyButtonSparkle", ui);
     intro->fantasyThemeText = Text("FantasyTheme", Panel("FantasyThemePanel", ui, {0.0f, -560.0f}, {500.0f, 80.0f}),
                                    {0.0f, 0.0f}, "Fantasy");
     intro->fantasyThemeText->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(false);
@@ -314,36 +357,45 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
     loader.fixRightLowerLegEntreeSteps = Stage(steps, optional, {"FixRightLowerLeg"});
     loader.fixLeftUpperLegEntreeSteps = Stage(steps, optional, {"FixLeftUpperLeg"});
     loader.fixLeftLowerLegEntreeSteps = Stage(steps, optional, {"FixLeftLowerLeg"});
-    loader.bodyPaintEntreeSteps = Stage(steps, optional, {"BodyPaint"});
+    // A task that picks from an item list; a mini-level of its own.
+    auto itemTask = [&](const char* name, RVType kind) {
+        Step* step = steps.AddWithItems<Step>(name, kind);
+        step->logMiniLevel = true;
+        optional.push_back(step->GetGameObject());
+        return step->GetGameObject();
+    };
+    loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
-    loader.hairDyeEntreeSteps = Stage(steps, optional, {"HairDye"});
-    auto single = [&](const char* name) {
-        GameObject* object = steps.AddPlain(name);
-        optional.push_back(object);
-        return Ref<GameObject>(object);
-    };
-    loader.makeUpSteps.eyeShadowOnlyEntreeStep = single("EyeShadow");
-    loader.makeUpSteps.eyeLashOnlyEntreeStep = single("EyeLash");
-    loader.makeUpSteps.eyeBrowOnlyEntreeStep = single("EyeBrow");
-    loader.makeUpSteps.eyeBallOnlyEntreeStep = single("EyeBall");
-    loader.makeUpSteps.lipPaintOnlyEntreeStep = single("LipPaint");
-    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = single("FakeEyelash");
-    loader.makeUpSteps.finishMakeUpEntreeStep = single("FinishMakeUp");
+    loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
+    loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
+    loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
+    loader.makeUpSteps.eyeBrowOnlyEntreeStep = itemTask("EyeBrow", RVType::EyeBrow);
+    loader.makeUpSteps.eyeBallOnlyEntreeStep = itemTask("EyeBall", RVType::DollEyes);
+    loader.makeUpSteps.lipPaintOnlyEntreeStep = itemTask("LipPaint", RVType::LipPaint);
+    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = itemTask("FakeEyelash", RVType::FakeEyelash);
+    // A short pause after the make-up work, not a task of its own.
+    GameObject* finishMakeUp = steps.Add<Step>("FinishMakeUp")->GetGameObject();
+    optional.push_back(finishMakeUp);
+    loader.makeUpSteps.finishMakeUpEntreeStep = finishMakeUp;
 
-    // Names the step indicators compare.
+    // Names the step indicators compare. Their item rows come with the customization's UI (BuildCustomizeUI).
     loader.customizeHair = steps.Add<CustomizeHair>("CustomizeHair");
     loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
     loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
     loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
-    for (Step* step : {static_cast<Step*>(loader.customizeHair.Get()), static_cast<Step*>(loader.customizeTop.Get()),
-                       static_cast<Step*>(loader.customizeShoe.Get()), static_cast<Step*>(loader.customizeJewelry.Get())})
+    // The customization block is reported as one mini-level, "Customizations".
+    for (Step* step : std::initializer_list<Step*>{loader.customizeHair.Get(), loader.customizeTop.Get(),
+                                                    loader.customizeShoe.Get(), loader.customizeJewelry.Get()}) {
+        step->logMiniLevel = true;
         optional.push_back(step->GetGameObject());
+    }
 
     loader.mainSelectionStep = steps.Add<Step>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
     loader.newPosingStep = steps.Add<Step>("Posing");
-    loader.dollBoxStep = steps.Add<DollBox>("DollBox");
+    loader.newPosingStep->logMiniLevel = true;
+    loader.dollBoxStep = steps.AddWithItems<DollBox>("DollBox", RVType::DollBox);
     loader.outroStep = steps.Add<Step>("Outro");
     loader.auctionStep = steps.Add<AuctionStep>("Auction");
     loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
@@ -376,17 +428,7 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
 
 // ---- level objects -------------------------------------------------------------------------------------
 
-GameObject* BuildDoll(GameObject* stage) {
-    GameObject* character = Object("Character", stage);
-    GameObject* doll = Object("Doll", character);
-    Engine::Primitives::CreateObject(Engine::PrimitiveType::Capsule, "Body", doll)
-        ->GetTransform()
-        ->SetLocalScale({0.35f, 0.6f, 0.25f});
-    GameObject* head = Engine::Primitives::CreateObject(Engine::PrimitiveType::Sphere, "Head", doll);
-    head->GetTransform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
-    head->GetTransform()->SetLocalScale({0.3f, 0.3f, 0.3f});
-    return character;
-}
+GameObject* BuildDoll(GameObject* stage) { return DollBuilder::Build(stage).character.Get(); }
 
 void BuildCameraAndLight(StepsManager& manager) {
     GameObject* cameraObject = Object("Main Camera");
@@ -420,7 +462,19 @@ void BuildEffects(GameObject* character) {
     particles->sparkleSFX = system("Sparkle");
     particles->heartEyesFX = system("HeartEyes");
     particles->heartFX = system("Hearts");
-    particles->screenConfetti = system("ScreenConfetti");
+    // The confetti burst is shown when it plays and hides itself once its particles are gone; its sound plays
+    // when it appears.
+    Engine::ParticleSystem* confetti = system("ScreenConfetti");
+    confetti->main.loop = false;
+    confetti->main.duration = 1.5f;
+    confetti->main.startLifetime = 1.5f;
+    GameObject* confettiObject = confetti->GetGameObject();
+    confettiObject->AddComponent<OffParticleSystem>();
+    auto* confettiSound = confettiObject->AddComponent<EffectAudioTrigger>();
+    confettiSound->audioEffectType = AudioEffectTypes::Confetti;
+    confettiSound->playTrigger = PlayTrigger::OnEnable;
+    confettiObject->SetActive(false);
+    particles->screenConfetti = confetti;
     particles->posingParticle = system("PosingBurst");
     Engine::Transform* doll = character->GetTransform()->GetChild(0);
     auto anchor = [&](const char* name, float height) {
@@ -467,7 +521,16 @@ void BuildClients() {
 void BuildServices(GameObject* canvas) {
     Object("EventSystem")->AddComponent<Engine::EventSystem>();
     Object("Utility")->AddComponent<Utility>();
-    Object("AdManager")->AddComponent<AdManager>();
+    auto* ads = Object("AdManager")->AddComponent<AdManager>();
+    // Its settings: the reward multiplier and, per item kind, the positions in the kind's picture list
+    // ("Items/ItemSprites", "Items/FantasySpriteData") of the items a rewarded video unlocks.
+    if (std::optional<Engine::Json> settings =
+            Engine::Runtime::Current().Service<Engine::AssetDatabase>().ReadJson(kAdSettingsPath)) {
+        Engine::JsonError error;
+        if (!Engine::FromJsonInto(*settings, *ads, &error))
+            Engine::Log::Warning(
+                fmt::format("Advertisement settings \"{}\" not read: {}", kAdSettingsPath, error.message));
+    }
     Object("HapticManager")->AddComponent<HapticManager>();
     Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
     GameObject* gallery = Object("GalleryManager");
@@ -502,7 +565,7 @@ DailyRewardView* BuildDailyRewardView(GameObject* canvas) {
 void BuildMainScene() {
     // Creation-time order: the game manager first (it runs early), then the level data it reads.
     auto* game = Object("GameManager")->AddComponent<GameManager>();
-    game->maxNumberOfLevels = kLevelCount;
+    game->maxNumberOfLevels = GameManager::kLevelCount;
     game->flashGalleryAtRecap = true;
     game->dollRoomLevelUnlocks = {4, 9, 14, 19, 24};
     game->shopPrefab = EnsureTemplates().shop;
@@ -525,7 +588,7 @@ void BuildMainScene() {
     stepsObject->AddComponent<SetClothes>();
     stepsObject->AddComponent<SetBodyPart>();
     stepsObject->AddComponent<BodyTextureHandler>();
-    loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->AddComponent<QuickSetSkinTone>();
+    loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<QuickSetSkinTone>();
     manager->stepLoader = loader;
     GameObject* cameraParent = Object("StepCameras");
     GameObject* stepUI = FullPanel("StepUI", canvas);
@@ -543,6 +606,7 @@ void BuildMainScene() {
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
     BuildPersistentUI(canvas);
+    AddButtonSounds(canvas);
 }
 
 }  // namespace Glimmora::Scenes

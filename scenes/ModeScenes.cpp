@@ -7,33 +7,55 @@
 #include "engine/GameObject.h"
 #include "engine/UIButton.h"
 #include "scenes/SceneKit.h"
+#include "services/AdManager.h"
 
 namespace Glimmora::Scenes {
 namespace {
 
 using Engine::GameObject;
 
+// The level modes and the interstitial each one's return to the main levels shows.
+struct LevelMode {
+    const char* scene;
+    const char* returnInterstitial;
+};
+constexpr LevelMode kLevelModes[] = {
+    {"BonusLevel", "PostBonusLevel"},
+    {"RevengeLevel", "PostRevengeLevel"},
+    {"ChallengeLevel", "PostRevengeLevel"},
+};
+
 void BuildStandIn(const std::string& title, std::function<void()> goBack) {
-    Object("GameManager")->AddComponent<GameManager>();
+    Object("GameManager")->AddComponent<GameManager>()->maxNumberOfLevels = GameManager::kLevelCount;
     Object("EventSystem")->AddComponent<Engine::EventSystem>();
     GameObject* canvas = Canvas("Canvas");
     Text("Title", canvas, {0.0f, 400.0f}, title);
     Engine::UI::Button* button = Button("ContinueButton", canvas, {0.0f, -400.0f}, "Continue");
+    AddButtonSounds(canvas);
     auto* standIn = canvas->AddComponent<ModeSceneStandIn>();
     standIn->continueButton = button;
-    button->onClick.Add(standIn, [goBack = std::move(goBack)] { goBack(); });
+    // The way back is taken once: a second press would leave a second time and skip a level.
+    button->onClick.Add(standIn, [goBack = std::move(goBack), once = Engine::Ref<Engine::UI::Button>(button)] {
+        if (Engine::UI::Button* pressed = once.Get()) pressed->SetInteractable(false);
+        goBack();
+    });
 }
 
-void ReturnFromMode() {
-    if (DataContainer* data = DataContainer::instance.Get()) data->BonusNextLevel();
+// What the mode's own manager does when its last step is done: the level is completed, the mode's interstitial
+// shown, and the next main level loaded.
+void ReturnToNormalLevel(const char* interstitial) {
+    if (DataContainer* data = DataContainer::instance.Get()) data->CompleteLevel(interstitial, true);
 }
 
 }  // namespace
 
 void RegisterModeScenes(const std::function<void(std::string, std::function<void()>)>& registerScene) {
-    for (const char* scene : {"BonusLevel", "RevengeLevel", "ChallengeLevel"}) {
-        std::string name = scene;
-        registerScene(name, [name] { BuildStandIn(name, ReturnFromMode); });
+    for (const LevelMode& mode : kLevelModes) {
+        registerScene(mode.scene, [mode] {
+            BuildStandIn(mode.scene, [mode] { ReturnToNormalLevel(mode.returnInterstitial); });
+            // The advertisement manager belongs to the scene that holds it.
+            Object("AdManager")->AddComponent<AdManager>();
+        });
     }
     registerScene("DollRooms", [] {
         BuildStandIn("DollRooms", [] {

@@ -1,6 +1,8 @@
 #pragma once
 // The side scenes whose own content comes later ("BonusLevel", "RevengeLevel", "ChallengeLevel", "DollRooms" and
-// the idle themes): each holds a game manager and one button that returns the way the mode returns.
+// the idle themes): each holds a game manager and one button that returns the way the mode returns. The three level
+// modes return as their managers will: the level is completed, the mode's interstitial shown, then the next main
+// level; they do not play the mode itself, pay its reward or judge its client yet.
 #include "engine/Component.h"
 #include "engine/Object.h"
 

@@ -8,6 +8,7 @@
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
+#include "services/ButtonSFX.h"
 
 namespace Glimmora::Scenes {
 
@@ -79,6 +80,13 @@ Engine::UI::Button* Button(const std::string& name, GameObject* parent, const Ve
     button->targetGraphic = background;
     Text("Text", object, {0.0f, 0.0f}, label, size);
     return button;
+}
+
+void AddButtonSounds(GameObject* root) {
+    for (Engine::UI::Button* button : root->GetComponentsInChildren<Engine::UI::Button>(true)) {
+        GameObject* object = button->GetGameObject();
+        if (!object->GetComponent<ButtonSFX>()) object->AddComponent<ButtonSFX>()->thisButton = button;
+    }
 }
 
 Engine::UI::Slider* Slider(const std::string& name, GameObject* parent, const Vector2& position, const Vector2& size) {

@@ -43,6 +43,8 @@ Engine::UI::Text* Text(const std::string& name, Engine::GameObject* parent, cons
 /// A button with a background image and a label.
 Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const Engine::Vector2& position,
                            const std::string& label, const Engine::Vector2& size = {360.0f, 140.0f});
+/// Every button under `root` (inactive ones too) plays the button sound when clicked.
+void AddButtonSounds(Engine::GameObject* root);
 /// A horizontal slider from 0 to 1 with a fill.
 Engine::UI::Slider* Slider(const std::string& name, Engine::GameObject* parent, const Engine::Vector2& position,
                            const Engine::Vector2& size = {800.0f, 60.0f});

@@ -162,4 +162,10 @@ public:
     const std::vector<int>& ChallengePrincessShoesRVs() const { return challengeItemRVs.challengePrincessShoesRVs; }
 };
 
+/// An advertisement manager's scene settings as a scene's data holds them (the field names are the keys).
+GLIMMORA_RECORD(AdManager, disableAds, rvRewardMultiplier, fantasyCustomize, regularCustomize, makeUpRVs, bodyPaintRVs,
+                hairDyeRVs, dollHouseRVs, beachRVs, campRVs, weddingRVs, bonusItemRVs, revengeItemRVs,
+                idle_dollHouseRVs, idle_beachRVs, idle_campRVs, idle_weddingRVs, revengeNarrativeItemRVs,
+                narrativeItemRVs, challengeItemRVs)
+
 }  // namespace Glimmora

@@ -54,7 +54,7 @@ void QeltGameProgression::CloudEvents::MissionStarted(int missionID, const QeltE
     event["missionName"] = Take(parameters, "missionName", "");
     event["missionType"] = Take(parameters, "missionType", "level");
     event["missionStartedType"] = Take(parameters, "missionStartedType", "start");
-    event["isTutorial"] = Take(parameters, "isTutorial", false);
+    event["isTutorial"] = Take(parameters, "isTutorial", missionID == 1);
     SendAnalytics("missionStarted", event);
 }
 
@@ -77,14 +77,12 @@ void QeltGameProgression::CloudEvents::MissionAbandoned(const QeltEventParameter
     SendAnalytics("missionAbandoned", parameters);
 }
 
-void QeltGameProgression::CloudEvents::LevelUp(int level, const QeltEventParameters& parameters) {
+void QeltGameProgression::CloudEvents::LevelUp(int level, const QeltEventParameters&) {
     Engine::Log::Warning(fmt::format("CloudEvents:LevelUp: level={}", level));
     State().level = level;
     Engine::PlayerPrefs::SetInt(kLevelKey, level);
     QeltEventParameters event = QeltEventParameters::object();
     event["userLevel"] = level;
-    if (parameters.is_object())
-        for (auto it = parameters.begin(); it != parameters.end(); ++it) event[it.key()] = it.value();
     SendAnalytics("levelUp", event);
     if (auto popUps = QeltNativeService::Get("QeltGameProgression", "getPopUpMgr"))
         popUps->Call("setLevel", {static_cast<int64_t>(level)});

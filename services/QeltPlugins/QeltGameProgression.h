@@ -15,7 +15,8 @@ public:
     class CloudEvents {
     public:
         /// Analytics "missionStarted" with the mission id and the name, type, start type and tutorial flag taken from
-        /// `parameters` ("missionName", "missionType", "missionStartedType", "isTutorial").
+        /// `parameters` ("missionName", "missionType", "missionStartedType", "isTutorial"); without a flag there,
+        /// the first mission is the tutorial.
         static void MissionStarted(int missionID, const QeltEventParameters& parameters);
         /// Attribution "levelComplete" with the level, then analytics "missionCompleted" with `parameters`.
         static void MissionComplete(const QeltEventParameters& parameters);
@@ -23,7 +24,8 @@ public:
         static void MissionFailed(const QeltEventParameters& parameters);
         /// Analytics "missionAbandoned" with `parameters`.
         static void MissionAbandoned(const QeltEventParameters& parameters);
-        /// Stores `level`, sends analytics "levelUp" with "userLevel" and tells the native pop-up manager.
+        /// Stores `level`, sends analytics "levelUp" with "userLevel" alone and tells the native pop-up manager;
+        /// `parameters` travel no further.
         static void LevelUp(int level, const QeltEventParameters& parameters);
     };
 };

@@ -278,7 +278,7 @@ NativeValue NativeSdkSimulator::CallPopUps(std::string_view method, const Native
 void NativeSdkSimulator::AppendEvent(std::string_view service, std::string_view eventName,
                                      std::string_view parametersJson, const NativeArgs& flags) {
     Engine::Json line = Engine::Json::object();
-    line["time"] = Now();
+    line["time"] = Engine::FormatTimestamp(runtime.GetWallClock().SerialMilliseconds());
     line["service"] = service;
     line["event"] = eventName;
     Engine::Json parameters = Engine::Json::parse(parametersJson.begin(), parametersJson.end(), nullptr, false);

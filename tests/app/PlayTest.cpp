@@ -85,6 +85,84 @@ TEST(PlayTest, TwoLevelsOnAnEmptyDataFolderCompleteAndAreStored) {
     EXPECT_NE(events.find("Level 2 completed"), std::string::npos) << events;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(PlayTest, ASideSceneIsReportedAsWhatItIsAndNotCountedAsAMainLevel) {
+    TempDir data;
+    {
+        std::ofstream prefs(data.Path() / "prefs.json");
+        prefs << R"({"Level":{"int":11}})";  // the twelfth level hands over to a revenge level
+    }
+    RunResult run = RunGame({"--log-level", "warning", "--data-dir", data.Path().string(), "play", "--levels", "1"},
+                            data.Path() / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> lines = Lines(run.output);
+    ASSERT_GE(lines.size(), 4u) << run.output;
+    EXPECT_EQ(lines[0], "Level 12 | step 0 Intro | played, went to \"RevengeLevel\" | balance 0");
+    EXPECT_EQ(lines[1], "Level 12 | side scene RevengeLevel | left unplayed (its own play comes later) | balance 0");
+    EXPECT_NE(run.output.find("Level 13 | complete"), std::string::npos) << "the main level after it is played";
+    EXPECT_EQ(lines.back().rfind("Completed 1 main level; steps: ", 0), 0u) << lines.back();
+    EXPECT_NE(lines.back().find("; side scenes left unplayed: 1"), std::string::npos) << lines.back();
+    EXPECT_EQ(StoredLevel(data.Path()), 13);
+}
+
+// Whatever playbooks the player has, every step they handle over the whole level catalogue (side scenes, fantasy
+// variants and the daily bonus included) is played to its own end, never passed with the developer key.
+TEST(PlayTest, NoStepThatHasAPlaybookIsSkippedOverTheWholeCatalogue) {
+    TempDir data;
+    RunResult run = RunGame({"--log-level", "error", "--date", "2026-03-14T09:00", "--data-dir",
+                             data.Path().string(), "play", "--levels", "60"},
+                            data.Path() / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int played = 0;
+    for (const std::string& line : Lines(run.output)) {
+        EXPECT_EQ(line.find("its playbook did not finish it"), std::string::npos) << line;
+        if (line.find("| played") != std::string::npos) ++played;
+    }
+    EXPECT_GT(played, 0) << "the intro has a playbook";
+    EXPECT_EQ(Lines(run.output).back().rfind("Completed 60 main levels; ", 0), 0u) << run.output;
+}
+
+TEST(PlayTest, TheSameSeedDateAndDataFolderGiveTheSameOutputAndEvents) {
+    std::string outputs[2];
+    std::string events[2];
+    std::string prefs[2];
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TempDir data;
+        // Six levels: the third offers the daily bonus, the sixth again on the next day (it stores the day).
+        RunResult result = RunGame({"--log-level", "warning", "--seed", "7", "--date", "2026-03-14T23:59",
+                                    "--data-dir", data.Path().string(), "play", "--levels", "6"},
+                                   data.Path() / "stdout.txt");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        outputs[run] = result.output;
+        events[run] = ReadFile(data.Path() / "sdk_events.jsonl");
+        prefs[run] = ReadFile(data.Path() / "prefs.json");
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_EQ(events[0], events[1]);
+    EXPECT_EQ(prefs[0], prefs[1]);
+    // The events are stamped from the set clock, which moved on with game time past midnight.
+    EXPECT_EQ(events[0].rfind(R"({"time":"2026-03-14T23:59:0)", 0), 0u) << events[0];
+    EXPECT_NE(events[0].find(R"({"time":"2026-03-15T00:00:)"), std::string::npos) << events[0];
+    Engine::Json stored = Engine::Json::parse(prefs[0], nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << prefs[0];
+    EXPECT_EQ(stored["TodayDate"]["string"], "3/15/2026");
+}
+
+TEST(PlayTest, ADateThatIsNoDayIsRefused) {
+    TempDir data;
+    RunResult run = RunGame({"--date", "2026-02-29", "--data-dir", data.Path().string(), "--frames", "1"},
+                            data.Path() / "stdout.txt");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.json")) << "the game did not start";
+}
+
 TEST(PlayTest, ASecondRunContinuesWhereTheFirstStopped) {
     TempDir data;
     std::vector<std::string> args{"--log-level", "warning", "--data-dir", data.Path().string(), "play", "--levels", "1"};

@@ -1,6 +1,7 @@
 // The authored level data: every template and fantasy variant loads, its lists agree with each other and with the
 // item pictures, and the item lists agree with the shop's lock lists.
 #include "core/DataContainer.h"
+#include "core/GameManager.h"
 #include "core/ItemList.h"
 #include "core/LevelDataCatalog.h"
 #include "core/LevelTemplate.h"
@@ -26,7 +27,7 @@ using CustomizeTypes = DataEnums::CustomizeTypes;
 using OrderType = DataEnums::ClientOrderType;
 using Sprites = ItemList::Sprites;
 
-constexpr int kLevelCount = 60;
+constexpr int kLevelCount = GameManager::kLevelCount;
 
 bool Contains(const Sprites& list, const Engine::Sprite* sprite) {
     return std::ranges::any_of(list, [sprite](const Engine::Ref<Engine::Sprite>& s) { return s.Get() == sprite; });

@@ -68,7 +68,7 @@ TEST_F(DataContainerTest, FirstStartTurnsTheIndexToZeroAndReportsTheFirstLevelOn
     EXPECT_EQ(CurrentTemplate(), "Level Data/Level 1");
     const auto levelUps = EventsNamed("analytics", "levelUp");
     ASSERT_EQ(levelUps.size(), 1u);
-    EXPECT_EQ(levelUps[0]["parameters"]["level"], 1);
+    EXPECT_EQ(levelUps[0]["parameters"]["userLevel"], 1);
 }
 
 TEST_F(DataContainerTest, StoredProgressPicksTheTemplateAtCreation) {

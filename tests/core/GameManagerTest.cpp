@@ -52,7 +52,7 @@ TEST_F(GameManagerTest, ReadsTheStoredProgressAtCreation) {
         {"stored level", [] { PlayerPrefs::SetInt("Level", 6); }, 6, 7, 6, true},
         {"fantasy variant", [] { PlayerPrefs::SetInt("Level", 6); PlayerPrefs::SetInt("FantasyLevel", 1); }, 6, 7, 7, true},
         {"tutorial done", [] { PlayerPrefs::SetInt("Level", 2); PlayerPrefs::SetInt("IsTutorial", 0); }, 2, 3, 2, false},
-        {"a stored level below -1 starts afresh", [] { PlayerPrefs::SetInt("Level", -7); }, 0, 1, 0, true},
+        {"a stored level below -1 starts the sequence again", [] { PlayerPrefs::SetInt("Level", -7); }, 0, 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +68,44 @@ TEST_F(GameManagerTest, ReadsTheStoredProgressAtCreation) {
         EXPECT_EQ(Manager().MiniMissionID(), 1);
         EXPECT_TRUE(Manager().firstTimeUnlockIdleTheme);
         EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+    }
+}
+
+TEST_F(GameManagerTest, AStoredLevelOutsideTheSequenceStartsItAgainLikeFinishingTheLastLevel) {
+    struct Case {
+        int32_t stored;
+        int32_t level;
+        const char* levelTemplate;
+        int32_t optionalStored;
+        int32_t fantasyStored;
+        size_t levelUps;
+    };
+    const Case cases[] = {
+        {2147483647, 0, "Level Data/Level 1", 0, 0, 0},
+        {-5, 0, "Level Data/Level 1", 0, 0, 0},
+        {GameManager::kLevelCount, 0, "Level Data/Level 1", 0, 0, 0},
+        {-1, 0, "Level Data/Level 1 Fantasy", 4, 1, 1},  // the very first start
+        {GameManager::kLevelCount - 1, GameManager::kLevelCount - 1, "Level Data/Level 60 Fantasy", 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FreshRuntime();
+        WriteTemplates(1, GameManager::kLevelCount);
+        WriteTemplate(1, true);
+        WriteTemplate(GameManager::kLevelCount, true);
+        PlayerPrefs::SetInt("Level", c.stored);
+        PlayerPrefs::SetInt("OptionalLevelsStarted", 4);
+        PlayerPrefs::SetInt("FantasyLevel", 1);
+        Engine::LogCapture log;
+        Launch();
+        EXPECT_EQ(Manager().currentLevelIndex, c.level);
+        EXPECT_EQ(Manager().MissionID(), c.level + 1);
+        EXPECT_EQ(CurrentTemplate(), c.levelTemplate);
+        EXPECT_EQ(PlayerPrefs::GetInt("Level", -9), c.level);
+        EXPECT_EQ(PlayerPrefs::GetInt("OptionalLevelsStarted", -9), c.optionalStored);
+        EXPECT_EQ(PlayerPrefs::GetInt("FantasyLevel", -9), c.fantasyStored);
+        EXPECT_EQ(CountEvents("levelUp"), c.levelUps);
+        EXPECT_EQ(log.ContainsFragment("is outside the 60 levels"), c.level != c.stored && c.stored != -1);
     }
 }
 
@@ -115,7 +153,7 @@ TEST_F(GameManagerTest, PlainLevelAnalytics) {
     EXPECT_EQ(completed[0]["parameters"]["missionName"], "Level 1 completed");
     const auto levelUps = EventsNamed("analytics", "levelUp");
     ASSERT_EQ(levelUps.size(), 1u);
-    EXPECT_EQ(levelUps[0]["parameters"]["level"], 2);
+    EXPECT_EQ(levelUps[0]["parameters"]["userLevel"], 2);
     EXPECT_FALSE(Manager().IsTutorial());
     EXPECT_EQ(PlayerPrefs::GetInt("IsTutorial", -9), 0);
     EXPECT_EQ(CountEvents("optionalLevelStarted") + CountEvents("optionalLevelCompleted"), 0u);
@@ -126,24 +164,24 @@ TEST_F(GameManagerTest, AFantasyClientsPlainLevelIsReportedAsAnOptionalLevel) {
         const char* name;
         bool client;
         bool fantasyClient;
-        const char* modeFlag;  // a mode the template sets, or none
+        const char* level;  // the level's template
         bool optional;
     };
     const Case cases[] = {
-        {"fantasy client", true, true, nullptr, true},
-        {"ordinary client", true, false, nullptr, false},
-        {"no saved client", false, false, nullptr, false},
-        {"fantasy client on a bonus level", true, true, "bonusLevel", false},
-        {"fantasy client on a revenge level", true, true, "isRevengeLevel", false},
-        {"fantasy client on a challenge level", true, true, "isChallengeLevel", false},
+        {"fantasy client", true, true, R"({"showClients": true})", true},
+        {"ordinary client", true, false, R"({"showClients": true})", false},
+        {"no saved client", false, false, R"({"showClients": true})", false},
+        {"fantasy client saved on an earlier level", true, true, R"({"showClients": false})", false},
+        {"fantasy client on a bonus level", true, true, R"({"showClients": true, "bonusLevel": true})", false},
+        {"fantasy client on a revenge level", true, true, R"({"showClients": true, "isRevengeLevel": true})", false},
+        {"fantasy client on a challenge level", true, true, R"({"showClients": true, "isChallengeLevel": true})",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshRuntime();
         WriteTemplates(1, 5);
-        if (c.modeFlag) {
-            std::ofstream(assetsDir.Path() / "Level Data" / "Level 3.json") << "{\"" << c.modeFlag << "\": true}";
-        }
+        std::ofstream(assetsDir.Path() / "Level Data" / "Level 3.json") << c.level;
         PlayerPrefs::SetInt("Level", 2);
         PlayerPrefs::SetInt("OptionalLevelsStarted", 4);
         Launch(60, true, [&c] {
@@ -168,9 +206,64 @@ TEST_F(GameManagerTest, AFantasyClientsPlainLevelIsReportedAsAnOptionalLevel) {
             EXPECT_EQ(CountEvents("optionalLevelStarted") + CountEvents("optionalLevelCompleted"), 0u);
             const auto levelUps = EventsNamed("analytics", "levelUp");
             ASSERT_EQ(levelUps.size(), 1u);
-            EXPECT_EQ(levelUps[0]["parameters"]["level"], 4);
+            EXPECT_EQ(levelUps[0]["parameters"]["userLevel"], 4);
         }
     }
+}
+
+TEST_F(GameManagerTest, TheOptionalLevelDecisionOfTheStartHoldsAtTheCompletionAcrossTheWrap) {
+    WriteTemplates(1, GameManager::kLevelCount);
+    std::ofstream(assetsDir.Path() / "Level Data" / "Level 60 Fantasy.json") << R"({"showClients": true})";
+    PlayerPrefs::SetInt("Level", GameManager::kLevelCount - 1);
+    PlayerPrefs::SetInt("FantasyLevel", 1);
+    PlayerPrefs::SetInt("OptionalLevelsStarted", 2);
+    Engine::Ref<Engine::GameObject> saved;
+    Launch(60, true, [&saved] {
+        // The client service survives the scenes, and so does the client it saved (under its holder).
+        if (ClientManager::instance.Get()) return;
+        Engine::GameObject* service = Engine::GameObject::Create("ClientManager");
+        auto* clients = service->AddComponent<ClientManager>();
+        Engine::DontDestroyOnLoad(service);
+        Engine::GameObject* client = Engine::GameObject::Create("Saved VIP client", service);
+        client->SetActive(false);
+        client->AddComponent<Client>()->isFantasy = true;
+        clients->prevClient = client;
+        saved = client;
+    });
+    ASSERT_EQ(CurrentTemplate(), "Level Data/Level 60 Fantasy");
+    Manager().StartLevel();
+    Data().NextLevel();  // the last level: the sequence starts again at level 1, which has no clients
+    FinishSwitch();
+    ASSERT_EQ(CurrentTemplate(), "Level Data/Level 1");
+    ASSERT_NE(saved.Get(), nullptr) << "the VIP client has not walked out yet";
+    Manager().StartLevel();
+    Engine::Destroy(saved.Get());  // she walks out during level 1
+    Frames(1);
+    Data().NextLevel();
+
+    using Values = std::vector<Engine::Json>;
+    EXPECT_EQ(AnalyticsParameter("optionalLevelStarted", "optionalLevelID"), Values{3});
+    EXPECT_EQ(AnalyticsParameter("optionalLevelCompleted", "lastMissionID"), Values{60});
+    EXPECT_EQ(AnalyticsParameter("missionStarted", "missionName"), Values{"Level 1"});
+    EXPECT_EQ(AnalyticsParameter("missionCompleted", "missionName"), Values{"Level 1 completed"});
+}
+
+TEST_F(GameManagerTest, AnOptionalLevelCompletesAsOptionalWhenItsSavedClientIsReplaced) {
+    WriteTemplates(1, 5);
+    std::ofstream(assetsDir.Path() / "Level Data" / "Level 3.json") << R"({"showClients": true})";
+    PlayerPrefs::SetInt("Level", 2);
+    Launch(60, true, [] { SaveClient(true); });
+    Manager().StartLevel();
+    // An accepted bid saves the bidder, an ordinary client, in her place.
+    Engine::GameObject* bidder = Engine::GameObject::Create("Bidder");
+    bidder->SetActive(false);
+    bidder->AddComponent<Client>();
+    ClientManager::instance->prevClient = bidder;
+    Manager().MissionComplete();
+    Manager().LevelComplete();
+    EXPECT_EQ(CountEvents("optionalLevelStarted"), 1u);
+    EXPECT_EQ(CountEvents("optionalLevelCompleted"), 1u);
+    EXPECT_EQ(CountEvents("missionCompleted") + CountEvents("levelUp"), 0u);
 }
 
 TEST_F(GameManagerTest, TheClientServiceIsHiddenInTheIdleWorld) {

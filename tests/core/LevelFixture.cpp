@@ -60,16 +60,4 @@ void LevelTest::StartLevel() {
     runtime->StepUntil([this] { return manager && manager->currentStep.Get() != nullptr; }, 10);
 }
 
-std::vector<std::string> LevelTest::MiniLevelEvents() const {
-    std::vector<std::string> found;
-    for (const Engine::Json& event : Events()) {
-        const std::string name = event.value("event", "");
-        if (name.rfind("miniLevel", 0) != 0) continue;
-        const Engine::Json& parameters = event["parameters"];
-        found.push_back(name + " " + parameters.value("miniMissionName", "") + " " +
-                        std::to_string(parameters.value("miniMissionID", 0)));
-    }
-    return found;
-}
-
 }  // namespace Glimmora::Testing

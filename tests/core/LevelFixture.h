@@ -54,8 +54,6 @@ protected:
     StepsManager* Manager() const { return manager.Get(); }
     Step* Current() const { return manager->currentStep.Get(); }
     std::string CurrentName() const { return Current() ? Current()->GetName() : std::string("none"); }
-    /// The names of the mini-level events sent, in order, as "event name id".
-    std::vector<std::string> MiniLevelEvents() const;
 
     std::shared_ptr<Engine::FixedWallClock> wallClock;
     Engine::Ref<GameManager> gameManager;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +38,8 @@ TEST(StepGradingManagerTest, TheAverageJudgesTheLevelAndEachValueJudgesItsGrade)
         {"just below it", {0.79f}, 0.79f, F, {F}},
         {"two halves", {0.5f, 0.5f}, 0.5f, F, {F, F}},
         {"a failed step pulls a pass down", {1.0f, 0.0f}, 0.5f, F, {P, F}},
+        {"a grade of 0/0 reads as 0", {1.0f, std::nanf("")}, 0.5f, F, {P, F}},
+        {"values set directly out of range are clamped", {1.5f, -1.0f}, 0.5f, F, {P, F}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +68,8 @@ TEST(StepGradingManagerTest, EachAddedGradeIsLoggedWithItsRoundedPercentage) {
         {"Combing", 0.135f, "Combing: Failed (14%)", StepGradeStatus::Failed},  // 13.5 goes to 14
         {"Intro", 1.0f, "Intro: Passed (100%)", StepGradeStatus::Passed},
         {"Cutting", 0.0f, "Cutting: Failed (0%)", StepGradeStatus::Failed},
+        {"Soaping", std::nanf(""), "Soaping: Failed (0%)", StepGradeStatus::Failed},
+        {"Washing", 2.0f, "Washing: Passed (100%)", StepGradeStatus::Passed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stepName);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -43,8 +45,8 @@ TEST_F(StepTest, ProgressIsClampedAndFullProgressMovesOn) {
         float stored;
         bool movesOn;
     };
-    const std::vector<Case> cases = {{1.7f, 1.0f, true}, {-0.2f, 0.0f, false}, {0.45f, 0.45f, false},
-                                     {1.0f, 1.0f, true}};
+    const std::vector<Case> cases = {{1.7f, 1.0f, true},   {-0.2f, 0.0f, false}, {0.45f, 0.45f, false},
+                                     {1.0f, 1.0f, true},   {std::nanf(""), 0.0f, false}};  // a progress of 0/0
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reported);
         journal.clear();

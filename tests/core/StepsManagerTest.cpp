@@ -169,6 +169,53 @@ TEST_F(StepsManagerTest, AKeyedStepStoresItsKeyAndPlaysTheRewardBeforeTheNextSte
     EXPECT_EQ(PlayerPrefs::GetInt("KEYS", 0), 1);
 }
 
+TEST_F(StepsManagerTest, AStepAskedTwiceToMoveOnEndsOnceAndTheStepAfterItIsPlayed) {
+    struct Case {
+        const char* name;
+        bool keyed;
+        std::function<void(StepsManager&, RecordingStep&)> askTwice;
+    };
+    const Case cases[] = {
+        {"full progress reported twice", false,
+         [](StepsManager&, RecordingStep& style) {
+             style.UpdateProgress(1.0f);
+             style.UpdateProgress(1.0f);
+         }},
+        {"two requests in one frame", false,
+         [](StepsManager& m, RecordingStep& style) {
+             m.NextStep(style);
+             m.NextStep(style);
+         }},
+        {"a second request while its key flies", true,
+         [](StepsManager& m, RecordingStep& style) {
+             m.NextStep(style);
+             m.NextStep(style);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRuntime();
+        InstallSimulator();
+        journal.clear();
+        steps.clear();
+        BuildSteps(7, {"Intro", "HairDye", "ColorHair", "Outro"}, [&c] {
+            if (c.keyed) GameObject::Create("KeyReward")->AddComponent<GetKey>();
+        });
+        StartLevel();
+        Manager()->NextStep();
+        RecordingStep* style = Named("HairDye");
+        ASSERT_EQ(Current(), style);
+        style->HaveKay = c.keyed;
+        LogCapture log;
+        c.askTwice(*Manager(), *style);
+        Seconds(1.3);  // a key's flight
+        EXPECT_EQ(CurrentName(), "ColorHair");
+        EXPECT_EQ(style->ends, 1);
+        EXPECT_EQ(Named("ColorHair")->ends, 0);
+        EXPECT_TRUE(log.ContainsFragment("NextStep from HairDye ignored"));
+    }
+}
+
 TEST_F(StepsManagerTest, WithoutAKeyRewardInTheSceneTheKeyIsStillCounted) {
     BuildSteps(7, {"Intro", "FixHead", "Washing", "Outro"});
     StartLevel();

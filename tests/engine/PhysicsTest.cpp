@@ -267,6 +267,24 @@ TEST_F(PhysicsTest, AKeptHitReadsNullOnceItsColliderIsGone) {
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1}), hit));
 }
 
+TEST_F(PhysicsTest, ARayAlongTheEdgeTwoTrianglesShareHitsOneOfThem) {
+    // A plane of triangles standing up and turned round, as a face seen from the stage camera: every ray in the
+    // plane of its middle column of edges runs along edges and must still hit.
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<MeshCollider>()->SetSharedMesh(Primitives::SharedMesh(PrimitiveType::Plane));
+    wall->GetTransform()->SetPosition({0.0f, 2.3f, 0.0f});
+    wall->GetTransform()->SetEulerAngles({90.0f, 180.0f, 0.0f});
+    wall->GetTransform()->SetLocalScale({0.037f, 0.037f, 0.037f});
+    const Vector3 from{0.0f, 1.2f, -3.0f};
+    int misses = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const Vector3 target{0.0f, 2.3f + 0.36f * (static_cast<float>(i) / 200.0f - 0.5f), 0.0f};
+        RaycastHit hit;
+        if (!Physics::Raycast(Ray(from, glm::normalize(target - from)), hit)) ++misses;
+    }
+    EXPECT_EQ(misses, 0);
+}
+
 class TriggerTest : public EngineTest {
 protected:
     std::vector<std::string> events;

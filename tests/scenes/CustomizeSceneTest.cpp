@@ -1,7 +1,6 @@
 // The customization of the real scene "Main", with the game's own item lists and shop: every cell shows the item,
 // lock and price at its position; a tapped locked cell is bought, refused, or unlocked by a rewarded video as the
 // simulated player treats videos; and the screen's parts stand where a player can reach them.
-#include "app/GameApp.h"
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
 #include "core/ItemList.h"
@@ -30,11 +29,10 @@
 #include "engine/UIToggle.h"
 #include "services/AdManager.h"
 #include "shop/ShopManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/scenes/GameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,35 +43,20 @@ using Engine::GameObject;
 using CustomizeTypes = DataEnums::CustomizeTypes;
 using ItemTypes = DataEnums::ItemTypes;
 
-class CustomizeSceneTest : public ::testing::Test {
+class CustomizeSceneTest : public Testing::GameTest {
 protected:
-    /// Boots the game on a fresh data folder and plays into "Main" at `levelIndex`, up to the level's first step.
-    void Launch(int levelIndex, const std::string& adsMode = "watch") {
-        app.reset();
-        folders.push_back(std::make_unique<Testing::TempDir>());
-        GameOptions options;
-        options.dataDirectory = folders.back()->Path();
-        options.assetsDirectory = GLIMMORA_SOURCE_DIR "/assets";
-        options.fixedStep = true;
-        options.adsMode = adsMode;
-        options.randomSeed = 7;
-        app = std::make_unique<GameApp>(options);
-        app->Boot("Loading");
-        app->Tick();
-        Engine::PlayerPrefs::SetInt("Level", levelIndex);
-        Until([] { return StepsManager::instance && StepsManager::instance->currentStep; }, 600);
-        ASSERT_TRUE(Steps()) << "the level began";
-        Frames(120);  // the loading cover fades out
+    /// A fresh run of the game at `levelIndex`, up to the level's first step, with videos treated as `ads` says.
+    void Launch(int levelIndex, Harvane::QeltPlugins::SdkAdsMode ads = Harvane::QeltPlugins::SdkAdsMode::Watch) {
+        FreshRuntime();
+        Harvane::QeltPlugins::SdkSimulatorSettings sdk;
+        sdk.adsMode = ads;
+        Boot(levelIndex, sdk);
     }
 
-    void Until(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) app->Tick();
-    }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app->Tick();
+        for (int i = 0; i < count; ++i) runtime->Step();
     }
 
-    StepsManager* Steps() const { return StepsManager::instance.Get(); }
     StepLoader* Loader() const { return Steps() ? Steps()->stepLoader.Get() : nullptr; }
     ShopManager& Shop() const { return *ShopManager::instance.Get(); }
 
@@ -106,9 +89,9 @@ protected:
     static bool LockShown(GameObject* cell) { return CellParts::Lock(cell)->ActiveSelf(); }
 
     void Tap(GameObject* cell) {
-        Engine::InputDriver& input = app->Runtime().Service<Engine::InputDriver>();
-        const int64_t last = input.Click(*static_cast<Engine::RectTransform*>(cell->GetTransform()));
-        while (app->Runtime().frameCount < last) app->Tick();
+        auto& driver = runtime->Service<Engine::InputDriver>();
+        driver.Click(*static_cast<Engine::RectTransform*>(cell->GetTransform()));
+        RunUntil([&driver] { return !driver.HasPending(); }, 1.0);
         Frames(1);
     }
 
@@ -119,8 +102,6 @@ protected:
         Frames(4);
     }
 
-    std::vector<std::unique_ptr<Testing::TempDir>> folders;
-    std::unique_ptr<GameApp> app;
 };
 
 TEST_F(CustomizeSceneTest, EveryCellShowsTheItemLockAndPriceOfItsPosition) {
@@ -184,15 +165,18 @@ TEST_F(CustomizeSceneTest, ALockedCellTappedIsBoughtOnlyWhenTheBalanceHoldsItsPr
 }
 
 TEST_F(CustomizeSceneTest, AVideoCellIsUnlockedByAWatchedVideoAndUnusableWhileNoneCanBeShown) {
+    using Ads = Harvane::QeltPlugins::SdkAdsMode;
     struct Case {
-        const char* ads;
+        const char* name;
+        Ads ads;
         bool usable;
         bool unlocked;
         const char* line;
     };
-    for (const Case& c : {Case{"watch", true, true, nullptr}, Case{"skip", true, false, "Didn't finish ad"},
-                          Case{"unavailable", false, false, nullptr}}) {
-        SCOPED_TRACE(c.ads);
+    for (const Case& c : {Case{"watched", Ads::Watch, true, true, nullptr},
+                          Case{"skipped", Ads::Skip, true, false, "Didn't finish ad"},
+                          Case{"never loads", Ads::Unavailable, false, false, nullptr}}) {
+        SCOPED_TRACE(c.name);
         Launch(0, c.ads);
         auto* hair = static_cast<CustomizeHair*>(Open(CustomizeTypes::Hair));
         ASSERT_NE(hair, nullptr);

@@ -63,4 +63,23 @@ std::vector<Engine::Json> SdkTest::EventsNamed(std::string_view service, std::st
     return found;
 }
 
+std::vector<Engine::Json> SdkTest::AnalyticsParameter(std::string_view eventName, std::string_view key) const {
+    std::vector<Engine::Json> values;
+    for (const Engine::Json& event : EventsNamed("analytics", eventName))
+        values.push_back(event["parameters"].value(std::string(key), Engine::Json()));
+    return values;
+}
+
+std::vector<std::string> SdkTest::MiniLevelEvents() const {
+    std::vector<std::string> found;
+    for (const Engine::Json& event : Events()) {
+        const std::string name = event.value("event", "");
+        if (name.rfind("miniLevel", 0) != 0) continue;
+        const Engine::Json& parameters = event["parameters"];
+        found.push_back(name + " " + parameters.value("miniMissionName", "") + " " +
+                        std::to_string(parameters.value("miniMissionID", 0)));
+    }
+    return found;
+}
+
 }  // namespace Glimmora::Testing

@@ -33,6 +33,10 @@ protected:
     std::vector<Engine::Json> Events() const;
     /// The events file's entries of `service` named `eventName`.
     std::vector<Engine::Json> EventsNamed(std::string_view service, std::string_view eventName) const;
+    /// Parameter `key` of each analytics event named `eventName`, in the order sent.
+    std::vector<Engine::Json> AnalyticsParameter(std::string_view eventName, std::string_view key) const;
+    /// The mini-level events sent, in order, as "event name id".
+    std::vector<std::string> MiniLevelEvents() const;
 
 private:
     bool logWasEnabled = true;
