@@ -1,6 +1,7 @@
 #include "doll/GroupSelector.h"
 
 #include "doll/CellParts.h"
+#include "doll/DollAnim.h"
 #include "doll/MainSelection.h"
 #include "doll/ObjectText.h"
 #include "doll/PopulateGroupUI.h"
@@ -15,14 +16,6 @@
 namespace Glimmora::Game {
 
 using Engine::GameObject;
-
-namespace {
-
-// The doll's wiggle belongs to the doll's animation component, which is not part of the game yet; until it is,
-// a tap gives its feedback on the cell only.
-void WiggleDoll(bool /*hairOnly*/) {}
-
-}  // namespace
 
 void GroupSelector::Start() {
     if (standalone) {
@@ -89,7 +82,15 @@ void GroupSelector::OnClick(Engine::Transform* selector, bool isOn) {
     // A locked item never shows as chosen; the unlock shows its checkmark again.
     if (lock && lock->ActiveSelf() && checkmark) checkmark->SetEnabled(false);
     if (marker && marker->ActiveSelf()) marker->SetActive(false);
-    if (!disableTapEffect) WiggleDoll(doWiggleHair);
+    if (!disableTapEffect) {
+        if (DollAnim* doll = DollAnim::instance.Get()) {
+            if (doWiggleHair) {
+                doll->DoWiggleHair();
+            } else {
+                doll->DoWiggle();
+            }
+        }
+    }
     if (doButtonFeedback) {
         buttonAnim = cell->GetComponent<Engine::Animator>();
         if (Engine::Animator* animator = buttonAnim.Get()) {

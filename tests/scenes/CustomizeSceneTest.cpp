@@ -13,8 +13,11 @@
 #include "doll/CustomizeShoe.h"
 #include "doll/CustomizeStep.h"
 #include "doll/CustomizeTop.h"
+#include "doll/DollAnim.h"
 #include "doll/MainSelection.h"
 #include "doll/PopulateGroupUI.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
@@ -95,6 +98,16 @@ protected:
         Frames(1);
     }
 
+    /// The state of the doll's wiggle layer.
+    static std::string DollWiggle() {
+        const Engine::Animator* animator = DollAnim::instance ? DollAnim::instance->anim.Get() : nullptr;
+        if (!animator || !animator->Controller()) return "no animator";
+        const std::vector<Engine::AnimatorLayer>& layers = animator->Controller()->layers;
+        for (size_t i = 0; i < layers.size(); ++i)
+            if (layers[i].name == "Wiggle Layer") return animator->CurrentStateName(static_cast<int>(i));
+        return "no wiggle layer";
+    }
+
     /// The rewarded-video table lists hair item `index`; the rows mark their cells anew.
     void HairVideoAt(int index) {
         AdManager::instance->regularCustomize.regularHairRVs = {index};
@@ -161,6 +174,8 @@ TEST_F(CustomizeSceneTest, ALockedCellTappedIsBoughtOnlyWhenTheBalanceHoldsItsPr
         EXPECT_EQ(CellParts::Checkmark(Cell(hair, item))->Enabled(), c.bought) << "only an item owned shows chosen";
         EXPECT_EQ(hair->currentHairIndex, c.bought ? item : 0);
         EXPECT_EQ(log.Contains("Not Enough Money"), !c.bought);
+        Frames(4);  // the wiggle blends in
+        EXPECT_EQ(DollWiggle(), "Wiggle") << "the doll answers every tap";
     }
 }
 
