@@ -227,15 +227,15 @@ GameObject* ItemRow(const std::string& name, GameObject* panel, Vector2 position
 CustomizeCategoryUI BuildCategory(const Category& category, GameObject* stepUI) {
     const CellTemplates& templates = EnsureCellTemplates();
     CustomizeCategoryUI ui;
-    GameObject* panel = Panel(std::string(category.name) + "Items", stepUI, {0.0f, -700.0f}, {1080.0f, 400.0f});
+    GameObject* panel = Panel(std::string(category.name) + "Items", stepUI, {0.0f, -720.0f}, {1080.0f, 420.0f});
     ui.customizeUI = panel;
     Game::GroupSelector* itemSelector = nullptr;
-    GameObject* itemRow = ItemRow("ItemRow", panel, {0.0f, -70.0f}, {1040.0f, 232.0f}, itemSelector);
+    GameObject* itemRow = ItemRow("ItemRow", panel, {0.0f, -100.0f}, {1040.0f, 232.0f}, itemSelector);
     itemSelector->doButtonFeedback = true;
     ui.itemSelector = itemSelector;
     // Child 1 is the colour row; a kind whose colours are not shown keeps an empty, see-through one there.
     Game::GroupSelector* colorSelector = nullptr;
-    GameObject* colorRow = ItemRow("ColorRow", panel, {0.0f, 120.0f}, {1040.0f, 116.0f}, colorSelector);
+    GameObject* colorRow = ItemRow("ColorRow", panel, {0.0f, 80.0f}, {1040.0f, 116.0f}, colorSelector);
     colorRow->GetComponent<Engine::UI::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     colorSelector->disableTapEffect = true;
     ui.colorSelector = colorSelector;
@@ -366,7 +366,7 @@ void OnClick(Engine::UI::Button* button, const Engine::Object* owner, std::funct
 }
 
 MainSelection* BuildMainSelectionBar(GameObject* canvas, const StepLoader& loader, CustomizeUI& ui) {
-    GameObject* object = Panel("MainSelection", canvas, {0.0f, -420.0f}, {1080.0f, 150.0f});
+    GameObject* object = Panel("MainSelection", canvas, {0.0f, -505.0f}, {1080.0f, 150.0f});
     // Child 0 is hidden while the level's first pass through the categories runs.
     Text("Header", object, {0.0f, 110.0f}, "Pick a category", {600.0f, 60.0f});
     auto* bar = object->AddComponent<MainSelection>();
@@ -378,8 +378,8 @@ MainSelection* BuildMainSelectionBar(GameObject* canvas, const StepLoader& loade
     bar->nextButtonSprite = UISprite("Next");
     bar->finishButtonSprite = UISprite("Finish");
     bar->nextButtonImage->sprite = bar->nextButtonSprite;
-    Engine::UI::Button* tickFirst = Button("TickFirst", object, {400.0f, 150.0f}, "Done", {200.0f, 90.0f});
-    Engine::UI::Button* tickSecond = Button("TickSecond", object, {400.0f, 150.0f}, "Done", {200.0f, 90.0f});
+    Engine::UI::Button* tickFirst = Button("TickFirst", object, {440.0f, 125.0f}, "Done", {180.0f, 80.0f});
+    Engine::UI::Button* tickSecond = Button("TickSecond", object, {440.0f, 125.0f}, "Done", {180.0f, 80.0f});
     tickSecond->GetGameObject()->SetActive(false);
     bar->tickButtonForFirst = tickFirst->GetGameObject();
     bar->tickButtonForSecond = tickSecond->GetGameObject();
