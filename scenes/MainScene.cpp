@@ -10,6 +10,7 @@
 #include "core/PersistentUI.h"
 #include "core/Step.h"
 #include "core/StepLoader.h"
+#include "core/StepMainSelection.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "core/Utility.h"
@@ -391,7 +392,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
         optional.push_back(step->GetGameObject());
     }
 
-    loader.mainSelectionStep = steps.Add<Step>("MainSelection");
+    loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
     loader.newPosingStep = steps.Add<Step>("Posing");
     loader.newPosingStep->logMiniLevel = true;

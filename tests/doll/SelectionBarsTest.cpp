@@ -4,6 +4,7 @@
 #include "core/DataContainer.h"
 #include "core/LevelTemplate.h"
 #include "core/StepLoader.h"
+#include "core/StepMainSelection.h"
 #include "doll/Catogories.h"
 #include "doll/CustomizeHair.h"
 #include "doll/CustomizeJewelry.h"
@@ -70,7 +71,7 @@ protected:
             }
             manager->customizeStepStartIndex = 1;
             manager->customizeStepEndIndex = customizeSteps;
-            manager->stepMainSelection = AddStep("MainSelection");
+            manager->stepMainSelection = AddStep<StepMainSelection>("MainSelection");
             AddStep("Posing");
             ui = Scenes::BuildCustomizeUI(canvas, *manager.Get(), *loader);
             ui.bar->PopulateDone.Add([this] { ++barsDone; });
@@ -231,6 +232,7 @@ TEST_F(SelectionBarsTest, TheBarFollowsTheStepsManagerThroughItsButtons) {
 
     Press(bar.tickButtonForSecond->GetComponent<Engine::UI::Button>());
     EXPECT_EQ(CurrentName(), "MainSelection");
+    EXPECT_FALSE(bar.GetGameObject()->ActiveSelf()) << "the categories are left behind";
 }
 
 TEST_F(SelectionBarsTest, TheCategoryMenuBeginsAPressedTabsStepOnce) {
