@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "scenes/GameScenes.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 namespace Glimmora {
@@ -73,7 +75,19 @@ int GameApp::Run(const std::function<bool()>& perFrame) {
         if (perFrame && !perFrame()) break;
     }
     Shutdown();
+    // Quitting wrote the preferences or found it could not: a run that lost progress does not end as a success.
+    if (std::optional<std::string> unsaved = UnsavedProgress()) {
+        std::cerr << "Progress is not saved: " << *unsaved << std::endl;
+        return 1;
+    }
     return 0;
+}
+
+std::optional<std::string> GameApp::UnsavedProgress() {
+    Engine::Preferences* prefs = runtime ? runtime->FindService<Engine::Preferences>() : nullptr;
+    if (!prefs || !prefs->HasUnsavedChanges()) return std::nullopt;
+    return fmt::format("'{}' could not be written ({})", prefs->FilePath().string(),
+                       prefs->SaveError().empty() ? "the reason is unknown" : prefs->SaveError());
 }
 
 void GameApp::Shutdown() {

@@ -44,7 +44,11 @@ public:
     /// Runs one frame; false once the game asked to quit or a limit was reached.
     bool Tick();
     /// Runs until a limit or a quit; `perFrame` runs after each frame and may stop the loop by answering false.
+    /// Answers 0, or 1 once it said on standard error that progress could not be stored.
     int Run(const std::function<bool()>& perFrame = {});
+    /// Why what the game stored did not reach the data folder (a full disk, a data folder that cannot be
+    /// written); none when it did.
+    std::optional<std::string> UnsavedProgress();
     /// Quits the application (OnApplicationQuit, preferences written).
     void Shutdown();
 

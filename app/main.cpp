@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     Glimmora::ScriptedPlayer player(app.Runtime(), levels, std::cout);
     Glimmora::AddGamePlaybooks(player);
     app.Boot("Loading");
-    app.Run([&] { return player.AfterFrame(); });
+    const int saved = app.Run([&] { return player.AfterFrame(); });
     const Glimmora::PlayReport& report = player.Report();
     Engine::Log::Debug(report.SpeedText());  // wall times differ from run to run: not in the summary
     std::cout << report.Summary() << std::endl;
@@ -83,5 +83,5 @@ int main(int argc, char** argv) {
         std::cerr << "Stopped after " << report.levelsCompleted << " of " << levels << " main levels" << std::endl;
         return 1;
     }
-    return 0;
+    return saved;  // played, but a run whose progress is lost (said on standard error) is no success
 }

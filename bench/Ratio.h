@@ -24,6 +24,11 @@ public:
         work();
         idealSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    /// Counts engine work timed by the caller (frames of the game's own loop).
+    void AddEngineSeconds(double seconds) {
+        lastEngine = seconds;
+        engineSeconds += seconds;
+    }
     /// The engine's time of the last step, for manual timing.
     double LastEngineSeconds() const { return lastEngine; }
     /// Sets the counters: ideal time per iteration and engine/ideal.

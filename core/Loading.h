@@ -1,5 +1,6 @@
 #pragma once
-// The start scene's loader: after a short wait it opens "Main" through the loading screen.
+// The start scene's loader: after a short wait, in which it reads the level catalogue, it opens "Main" through
+// the loading screen.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 

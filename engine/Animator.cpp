@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include "engine/AnimatorSystem.h"
+#include "engine/CallBoundary.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -382,11 +383,7 @@ bool Animator::Exited(const std::string& stateName, uint64_t serial) {
     std::erase_if(exitCallbacks, [](const ExitCallback& c) { return !c.owner.IsNull() && !ObjectRegistry::Resolve(c.owner); });
     for (const ExitCallback& c : due) {
         if (!c.owner.IsNull() && !IsOwnerAlive(c.owner)) continue;
-        try {
-            c.callback();
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("State exit of '{}' on '{}': {}", stateName, Label(), e.what()));
-        }
+        CallBoundary::Run([&] { return fmt::format("State exit of '{}' on '{}'", stateName, Label()); }, c.callback);
     }
     return StillPlaying(serial);
 }

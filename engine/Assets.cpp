@@ -16,10 +16,32 @@ constexpr std::string_view kFolderName = "assets folder";
 
 AssetDatabase::AssetDatabase(Runtime& owner) : runtime(owner) {}
 
+std::optional<fs::path> AssetDatabase::Locate(std::string_view path, std::string* refusal) const {
+    const std::string file = std::string(path) + ".json";
+    const std::string_view whole(file);
+    const size_t slash = whole.find_last_of('/');
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : whole.substr(0, slash);
+    const std::string_view name = slash == std::string_view::npos ? whole : whole.substr(slash + 1);
+    // The name ends in ".json", so it is no step up or aside: in a folder already found inside, the file stays
+    // inside unless it is a link itself. Anything else takes the full check, which also gives the refusal.
+    if (whole.find('\0') == std::string_view::npos) {
+        auto it = folders.find(folder);
+        if (it == folders.end()) {
+            std::optional<fs::path> resolved = Files::ResolveInside(runtime.AssetsDirectory(), folder, kFolderName);
+            it = folders.emplace(std::string(folder), std::move(resolved)).first;
+        }
+        if (it->second) {
+            fs::path candidate = *it->second / std::string(name);
+            std::error_code ec;
+            if (!fs::is_symlink(fs::symlink_status(candidate, ec))) return candidate;
+        }
+    }
+    return Files::ResolveInside(runtime.AssetsDirectory(), file, kFolderName, refusal);
+}
+
 std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
     std::string refusal;
-    std::optional<fs::path> file =
-        Files::ResolveInside(runtime.AssetsDirectory(), std::string(path) + ".json", kFolderName, &refusal);
+    std::optional<fs::path> file = Locate(path, &refusal);
     if (!file) {
         Log::Warning(fmt::format("Asset '{}' refused: {}", path, refusal));
         return std::nullopt;
@@ -68,7 +90,7 @@ std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) cons
 bool AssetDatabase::Exists(std::string_view path) const {
     for (const auto& [key, asset] : cache)
         if (key.path == path) return true;
-    std::optional<fs::path> file = Files::ResolveInside(runtime.AssetsDirectory(), std::string(path) + ".json", kFolderName);
+    std::optional<fs::path> file = Locate(path, nullptr);
     std::error_code ec;
     return file && fs::is_regular_file(*file, ec);
 }

@@ -60,7 +60,13 @@ private:
             return path != other.path ? path < other.path : type < other.type;
         }
     };
+    /// Where "<path>.json" lies inside the assets folder, or none with the reason in `refusal`.
+    std::optional<std::filesystem::path> Locate(std::string_view path, std::string* refusal) const;
+
     Runtime& runtime;
+    // Each folder of the assets is resolved once: the folder is read-only while the game runs, and resolving
+    // every file's path anew walked every link of it for each of hundreds of assets.
+    mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> folders;
     std::map<Key, std::unique_ptr<DataAsset>> cache;
     std::set<Key> failed;  // remembered so a missing asset is reported once
 };

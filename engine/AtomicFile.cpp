@@ -1,9 +1,14 @@
 #include "engine/AtomicFile.h"
 
+#include "engine/FileDescriptor.h"
+
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Engine {
@@ -11,6 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kTempMarker = ".tmp-";
+constexpr size_t kTempSuffixLength = 6;
+constexpr int kTempAttempts = 64;
 
 std::string Reason(const char* step, int code) { return std::string(step) + ": " + std::strerror(code); }
 
@@ -28,79 +35,116 @@ bool WriteAll(int fd, std::string_view bytes, std::string* error) {
     return true;
 }
 
+// The main thread and the engine's writer both make temporary names: each thread draws its own.
+std::string TempSuffix() {
+    static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^
+                                        std::hash<std::thread::id>{}(std::this_thread::get_id())};
+    std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
+    std::string suffix(kTempSuffixLength, 'x');
+    for (char& c : suffix) c = kAlphabet[pick(random)];
+    return suffix;
+}
+
 }  // namespace
 
-FileRead ReadWholeFile(const std::filesystem::path& file) {
+FileRead ReadWholeFile(const std::filesystem::path& file) { return ReadWholeFileAt(AT_FDCWD, file, Links::Follow); }
+
+FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links links) {
     FileRead result;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const bool refuseLinks = links == Links::Refuse;
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, refuseLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             result.status = FileRead::Status::Missing;
+        } else {
+            result.error = Reason("stat", errno);
+        }
+        return result;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        result.error = "a symbolic link, not followed";
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = "not a regular file";
+        return result;
+    }
+    // Non-blocking as well: the name may have been swapped for a FIFO since it was looked at.
+    FileDescriptor fd(::openat(folderFd, name.c_str(),
+                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (refuseLinks ? O_NOFOLLOW : 0)));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) {
+            result.status = FileRead::Status::Missing;
+        } else if (errno == ELOOP && refuseLinks) {
+            result.error = "a symbolic link, not followed";
         } else {
             result.error = Reason("open", errno);
         }
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.error = "not a regular file";
         return result;
     }
-    char buffer[65536];
+    std::array<char, 65536> buffer{};
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;
             result.error = Reason("read", errno);
-            ::close(fd);
             return result;
         }
         if (got == 0) break;
-        result.bytes.append(buffer, static_cast<size_t>(got));
+        result.bytes.append(buffer.data(), static_cast<size_t>(got));
     }
-    ::close(fd);
     result.status = FileRead::Status::Ok;
     return result;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty()) folder = ".";
-    // A unique name made with O_EXCL: it can never clobber a file of the game's own.
-    std::string temp = (file.native() + std::string(kTempMarker)) + "XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        if (error) *error = Reason("create temporary file", errno);
-        return false;
-    }
+    return WriteFileAtomicallyAt(AT_FDCWD, file, bytes, error);
+}
+
+bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std::string_view bytes,
+                           std::string* error) {
     auto fail = [&](std::string why) {
-        ::close(fd);
-        ::unlink(temp.c_str());
         if (error) *error = std::move(why);
         return false;
     };
-    if (::fchmod(fd, 0644) != 0) return fail(Reason("chmod", errno));
-    std::string writeError;
-    if (!WriteAll(fd, bytes, &writeError)) return fail(writeError);
-    if (::fsync(fd) != 0) return fail(Reason("fsync", errno));
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        if (error) *error = Reason("close", errno);
-        return false;
+    const std::filesystem::path parent = name.parent_path();
+    const std::string base = name.filename().native();
+    if (base.empty()) return fail("no file name");
+    // The temporary file, the rename and the sync all act in this one folder, whatever its path does meanwhile.
+    FileDescriptor folder(::openat(folderFd, parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) return fail(Reason("open the folder", errno));
+
+    // A fresh name made with O_EXCL: it can never clobber a file of the game's own.
+    std::string temp;
+    FileDescriptor fd;
+    for (int attempt = 0; attempt < kTempAttempts && fd.Get() < 0; ++attempt) {
+        temp = base + std::string(kTempMarker) + TempSuffix();
+        fd.Reset(::openat(folder.Get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (fd.Get() < 0 && errno != EEXIST) break;
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (fd.Get() < 0) return fail(Reason("create temporary file", errno));
+    auto discard = [&](std::string why) {
+        fd.Close();
+        ::unlinkat(folder.Get(), temp.c_str(), 0);
+        return fail(std::move(why));
+    };
+    if (::fchmod(fd.Get(), 0644) != 0) return discard(Reason("chmod", errno));
+    std::string writeError;
+    if (!WriteAll(fd.Get(), bytes, &writeError)) return discard(writeError);
+    if (::fsync(fd.Get()) != 0) return discard(Reason("fsync", errno));
+    if (fd.Close() != 0) return discard(Reason("close", errno));
+    if (::renameat(folder.Get(), temp.c_str(), folder.Get(), base.c_str()) != 0) {
         int code = errno;
-        ::unlink(temp.c_str());
-        if (error) *error = Reason("rename", code);
-        return false;
+        ::unlinkat(folder.Get(), temp.c_str(), 0);
+        return fail(Reason("rename", code));
     }
     // The rename is durable only once the folder's entry is; a failure here leaves the new file in place.
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    ::fsync(folder.Get());
     return true;
 }
 
@@ -108,7 +152,7 @@ bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesys
     if (candidate.parent_path() != file.parent_path()) return false;
     std::string prefix = file.filename().native() + std::string(kTempMarker);
     const std::string name = candidate.filename().native();
-    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+    return name.size() == prefix.size() + kTempSuffixLength && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace Engine

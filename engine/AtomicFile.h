@@ -3,6 +3,10 @@
 // folder, is flushed to the device, then renamed over the target, and the folder is synced: a crash at any
 // point leaves either the previous file or the new one, never a torn mix. Used by the preferences store and
 // by Files, so there is one piece of code that writes player data.
+//
+// A read never blocks on something that is not a regular file (a FIFO waits for a writer for ever): the name is
+// looked at first and opened without blocking, and anything else is refused. The *At forms act below an open
+// folder (FolderHandle), so a folder swapped after it was opened cannot redirect them.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,12 +21,20 @@ struct FileRead {
     std::string error;  // why, when Failed
 };
 
-/// Reads the whole file; Missing when it does not exist.
+/// Whether a symbolic link in the last component of a name is followed or refused.
+enum class Links { Follow, Refuse };
+
+/// Reads the whole file; Missing when it does not exist. Links are followed.
 FileRead ReadWholeFile(const std::filesystem::path& file);
+/// Reads `name` (relative, or absolute) below the open folder `folderFd`.
+FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links links);
 
 /// Replaces `file` by `bytes` atomically (the folder must exist); false with the reason in `error` on failure,
 /// in which case the previous file is untouched and no temporary file is left behind.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+/// The same for `name` below the open folder `folderFd`. A link at `name` is replaced, never written through.
+bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std::string_view bytes,
+                           std::string* error = nullptr);
 
 /// True for the temporary files WriteFileAtomically makes next to `file` (left over only by a crash mid-write).
 bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesystem::path& candidate);

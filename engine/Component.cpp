@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+int ComponentTraits::NextTypeId() {
+    static int next = 0;
+    return next++;
+}
+
 Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
 
 Component::~Component() = default;

@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,9 +36,29 @@ struct ComponentTraits {
     int executionOrder = 0;  // lower runs creation-time work first (static constexpr int kExecutionOrder)
     std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
     const char* typeName = "";
+    int typeId = 0;  // the class's own number, dense from 0 in the order classes are first added
 
     template <class T>
     static const ComponentTraits& Of();
+    /// The next unused class number.
+    static int NextTypeId();
+};
+
+/// Whether a component is a T, looked up by its class number: the first query of a pair of classes asks
+/// dynamic_cast (which compares type names along the hierarchy) and the answer is kept, so every later query of
+/// that pair reads one table entry. T may be a component class, a base of some, or an interface they implement.
+/// Game code runs on one thread, so the table needs no lock.
+template <class T>
+class ComponentCast {
+public:
+    static T* From(Component* component);
+
+private:
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MAX;
+    // Per class number: not asked yet, not a T, or where the T lies in such an object (for interfaces, which
+    // static_cast cannot reach from a Component).
+    static inline std::vector<std::ptrdiff_t> answers;
 };
 
 class Component : public Object {
@@ -131,9 +153,28 @@ const ComponentTraits& ComponentTraits::Of() {
             };
         }
         t.typeName = typeid(T).name();
+        t.typeId = NextTypeId();
         return t;
     }();
     return traits;
+}
+
+template <class T>
+T* ComponentCast<T>::From(Component* component) {
+    const auto id = static_cast<size_t>(component->Traits().typeId);
+    if (id >= answers.size()) answers.resize(id + 1, kUnknown);
+    const std::ptrdiff_t answer = answers[id];
+    if (answer == kNotA) return nullptr;
+    if (answer == kUnknown) {
+        T* typed = dynamic_cast<T*>(component);
+        answers[id] = typed ? reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component) : kNotA;
+        return typed;
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer);
+    }
 }
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 // Multicast events with zero to two arguments. A handler bound to an owner object is never called once that
 // owner is destroyed or being destroyed, whatever the subscriber's unsubscribe discipline. Invocation runs over a
-// snapshot, so handlers may add or remove handlers (the changes count from the next invocation).
+// snapshot, so handlers may add or remove handlers (the changes count from the next invocation). Each handler
+// runs behind the engine's call boundary: one that raises an error is logged, and the other handlers and the
+// code that raised the event go on.
+#include "engine/CallBoundary.h"
 #include "engine/Object.h"
 
 #include <cstdint>
@@ -70,7 +73,7 @@ public:
         for (const Entry& e : snapshot) {
             if (!e.owner.IsNull() && !IsOwnerAlive(e.owner)) continue;
             if (!StillSubscribed(e.token)) continue;
-            e.handler(args...);
+            CallBoundary::Run([&] { return CallBoundary::HandlerContext(e.owner); }, [&] { e.handler(args...); });
         }
         PruneDead();
     }

@@ -1,5 +1,6 @@
 #include "engine/EventSystem.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -35,16 +36,11 @@ bool Execute(GameObject* target, F&& call) {
     for (ObjectId id : ids) {
         auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<H*>(component);
+        auto* handler = ComponentCast<H>::From(component);
         if (!handler) continue;
         handled = true;
-        try {
-            call(*handler);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("UI event on {}: {}", target->GetName(), e.what()));
-        } catch (...) {
-            Log::Error(fmt::format("UI event on {}: unknown error", target->GetName()));
-        }
+        auto context = [targetId = target->Id()] { return fmt::format("UI event on {}", CallBoundary::NameOf(targetId)); };
+        CallBoundary::Run(context, [&] { call(*handler); });
     }
     return handled;
 }

@@ -62,7 +62,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* start) {
         GameObject* object = t->GetGameObject();
         for (const auto& component : object->Components()) {
             if (component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-            if (dynamic_cast<H*>(component.get())) return object;
+            if (ComponentCast<H>::From(component.get())) return object;
         }
     }
     return nullptr;

@@ -1,11 +1,19 @@
 #include "engine/Files.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+#include "engine/FileDescriptor.h"
 #include "engine/Log.h"
 #include "engine/NaturalOrder.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -32,20 +40,99 @@ fs::path WithoutTrailingSeparator(fs::path path) {
     return path;
 }
 
+/// A name checked by Resolve, as it is reached below the open data folder.
+struct Target {
+    std::shared_ptr<const FolderHandle> folder;  // null when the data folder is missing (and not created)
+    fs::path relative;                           // "." for the folder itself
+    int folderError = 0;                         // why `folder` is null
+    std::string folderReason;
+
+    int Fd() const { return folder->Fd(); }
+    const char* Name() const { return relative.c_str(); }
+    /// The folder is missing, or is no folder: nothing below it exists.
+    bool NothingThere() const { return !folder && (folderError == ENOENT || folderError == ENOTDIR); }
+};
+
+/// Resolves `name` and opens the data folder (creating it when `create`); none when the name was refused.
+std::optional<Target> Reach(std::string_view name, bool create) {
+    std::optional<fs::path> path = Files::Resolve(name);
+    if (!path) return std::nullopt;
+    Target target;
+    target.relative = path->lexically_relative(Files::PersistentDataPath());
+    if (target.relative.empty()) target.relative = ".";
+    target.folder = Runtime::Current().Service<DataFolder>().Handle(create, &target.folderReason, &target.folderError);
+    return target;
+}
+
+/// What kind of thing `name` is below `folderFd`; 0 when nothing is there.
+mode_t KindAt(int folderFd, const char* name, bool followLinks) {
+    struct stat info {};
+    if (::fstatat(folderFd, name, &info, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    return info.st_mode & S_IFMT;
+}
+
+std::string SystemReason() { return std::strerror(errno); }
+
+/// Deletes the folder `name` below `parentFd` with everything in it; links are removed, never followed.
+bool RemoveTree(int parentFd, const char* name, std::string& reason) {
+    FileDescriptor dirFd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dirFd.IsOpen()) {
+        reason = SystemReason();
+        return false;
+    }
+    std::vector<std::string> entries;
+    {
+        DIR* dir = ::fdopendir(::dup(dirFd.Get()));
+        if (!dir) {
+            reason = SystemReason();
+            return false;
+        }
+        while (const dirent* entry = ::readdir(dir)) {
+            std::string_view entryName = entry->d_name;
+            if (entryName != "." && entryName != "..") entries.emplace_back(entryName);
+        }
+        ::closedir(dir);
+    }
+    for (const std::string& entry : entries) {
+        bool removed = KindAt(dirFd.Get(), entry.c_str(), false) == S_IFDIR
+                           ? RemoveTree(dirFd.Get(), entry.c_str(), reason)
+                           : ::unlinkat(dirFd.Get(), entry.c_str(), 0) == 0 || errno == ENOENT;
+        if (!removed) {
+            if (reason.empty()) reason = SystemReason();
+            return false;
+        }
+    }
+    if (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
+    reason = SystemReason();
+    return false;
+}
+
 std::vector<std::string> List(std::string_view folder, bool directories) {
     std::vector<std::string> names;
-    std::optional<fs::path> dir = Files::Resolve(folder);
-    if (!dir) return names;
-    std::error_code ec;
-    const fs::path root = Root();
-    for (auto it = fs::directory_iterator(*dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        // A link that leads outside is not listed: every listed name can be used.
-        std::error_code typeError;
-        if (it->is_symlink(typeError) && !Files::ResolveInside(root, it->path().string(), kFolderName)) continue;
-        bool isDirectory = it->is_directory(typeError);
-        bool isFile = it->is_regular_file(typeError);
-        if (directories ? isDirectory : isFile) names.push_back(it->path().filename().string());
+    std::optional<Target> target = Reach(folder, false);
+    if (!target || !target->folder) return names;
+    // Links inside the data folder were checked by Resolve: the folder is reached as the system reaches it.
+    int listFd = ::openat(target->Fd(), target->Name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return names;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return names;
     }
+    const fs::path root = Root();
+    const fs::path listed = root / target->relative;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        mode_t kind = KindAt(::dirfd(dir), entry->d_name, false);
+        // A link that leads outside is not listed: every listed name can be used.
+        if (kind == S_IFLNK) {
+            if (!Files::ResolveInside(root, (listed / name).string(), kFolderName)) continue;
+            kind = KindAt(::dirfd(dir), entry->d_name, true);
+        }
+        if (kind == (directories ? S_IFDIR : S_IFREG)) names.emplace_back(name);
+    }
+    ::closedir(dir);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
     return names;
 }
@@ -90,9 +177,16 @@ std::optional<fs::path> Files::Resolve(std::string_view name) {
 }
 
 std::optional<std::string> Files::Read(std::string_view name) {
-    std::optional<fs::path> path = Resolve(name);
-    if (!path) return std::nullopt;
-    FileRead read = ReadWholeFile(*path);
+    std::optional<Target> target = Reach(name, false);
+    if (!target) return std::nullopt;
+    FileRead read;
+    if (target->folder) {
+        read = ReadWholeFileAt(target->Fd(), target->relative, Links::Follow);
+    } else if (target->NothingThere()) {
+        read.status = FileRead::Status::Missing;
+    } else {
+        read.error = target->folderReason;
+    }
     if (read.status == FileRead::Status::Ok) return std::move(read.bytes);
     Log::Warning(fmt::format("Could not read '{}': {}", name,
                              read.status == FileRead::Status::Missing ? "no such file" : read.error));
@@ -100,75 +194,81 @@ std::optional<std::string> Files::Read(std::string_view name) {
 }
 
 bool Files::Write(std::string_view name, std::string_view bytes) {
-    std::optional<fs::path> path = Resolve(name);
-    if (!path) return false;
-    std::error_code ec;
-    fs::create_directories(Root(), ec);
-    std::string error;
-    if (WriteFileAtomically(*path, bytes, &error)) return true;
+    std::optional<Target> target = Reach(name, true);
+    if (!target) return false;
+    std::string error = target->folderReason;
+    if (target->folder && WriteFileAtomicallyAt(target->Fd(), target->relative, bytes, &error)) return true;
     Log::Warning(fmt::format("Could not write '{}': {}", name, error));
     return false;
 }
 
 bool Files::FileExists(std::string_view name) {
-    std::optional<fs::path> path = Resolve(name);
-    std::error_code ec;
-    return path && fs::is_regular_file(*path, ec);
+    std::optional<Target> target = Reach(name, false);
+    return target && target->folder && KindAt(target->Fd(), target->Name(), true) == S_IFREG;
 }
 
 bool Files::DirectoryExists(std::string_view name) {
-    std::optional<fs::path> path = Resolve(name);
-    std::error_code ec;
-    return path && fs::is_directory(*path, ec);
+    std::optional<Target> target = Reach(name, false);
+    return target && target->folder && KindAt(target->Fd(), target->Name(), true) == S_IFDIR;
 }
 
 bool Files::CreateDirectory(std::string_view name) {
-    std::optional<fs::path> path = Resolve(name);
-    if (!path) return false;
-    std::error_code ec;
-    fs::create_directories(*path, ec);
-    std::error_code typeError;
-    if (fs::is_directory(*path, typeError)) return true;
-    Log::Warning(fmt::format("Could not create the folder '{}': {}", name, ec ? ec.message() : "a file is in the way"));
-    return false;
+    std::optional<Target> target = Reach(name, true);
+    if (!target) return false;
+    auto fail = [&](const std::string& why) {
+        Log::Warning(fmt::format("Could not create the folder '{}': {}", name, why));
+        return false;
+    };
+    if (!target->folder) return fail(target->folderReason);
+    // One step at a time below the open folder, each made if missing.
+    FileDescriptor current(::dup(target->Fd()));
+    for (const fs::path& part : target->relative) {
+        if (part == "." || part.empty()) continue;
+        if (::mkdirat(current.Get(), part.c_str(), 0755) != 0 && errno != EEXIST) return fail(SystemReason());
+        int next = ::openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0) return fail(errno == ENOTDIR ? "a file is in the way" : SystemReason());
+        current.Reset(next);
+    }
+    return true;
 }
 
 bool Files::DeleteDirectory(std::string_view name, bool recursive) {
-    std::optional<fs::path> path = Resolve(name);
-    if (!path) return false;
-    if (*path == PersistentDataPath()) {
+    std::optional<Target> target = Reach(name, false);
+    if (!target) return false;
+    if (target->relative == ".") {
         Log::Warning(fmt::format("Refused the path '{}': the data folder itself is not deleted", name));
         return false;
     }
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(*path, ec);
-    if (!fs::exists(status)) return true;
-    if (!fs::is_directory(status)) {
+    if (!target->folder) return true;
+    mode_t kind = KindAt(target->Fd(), target->Name(), false);
+    if (kind == 0) return true;
+    if (kind != S_IFDIR) {
         Log::Warning(fmt::format("Could not delete the folder '{}': it is not a folder", name));
         return false;
     }
+    std::string reason;
     if (recursive) {
-        fs::remove_all(*path, ec);
+        if (RemoveTree(target->Fd(), target->Name(), reason)) return true;
     } else {
-        fs::remove(*path, ec);
+        if (::unlinkat(target->Fd(), target->Name(), AT_REMOVEDIR) == 0) return true;
+        reason = SystemReason();
     }
-    if (!ec) return true;
-    Log::Warning(fmt::format("Could not delete the folder '{}': {}", name, ec.message()));
+    Log::Warning(fmt::format("Could not delete the folder '{}': {}", name, reason));
     return false;
 }
 
 bool Files::DeleteFile(std::string_view name) {
-    std::optional<fs::path> path = Resolve(name);
-    if (!path) return false;
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(*path, ec);
-    if (!fs::exists(status)) return true;
-    if (fs::is_directory(status)) {
+    std::optional<Target> target = Reach(name, false);
+    if (!target) return false;
+    if (!target->folder) return true;
+    mode_t kind = KindAt(target->Fd(), target->Name(), false);
+    if (kind == 0) return true;
+    if (kind == S_IFDIR) {
         Log::Warning(fmt::format("Could not delete the file '{}': it is a folder", name));
         return false;
     }
-    if (fs::remove(*path, ec)) return true;
-    Log::Warning(fmt::format("Could not delete the file '{}': {}", name, ec.message()));
+    if (::unlinkat(target->Fd(), target->Name(), 0) == 0 || errno == ENOENT) return true;
+    Log::Warning(fmt::format("Could not delete the file '{}': {}", name, SystemReason()));
     return false;
 }
 

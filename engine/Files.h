@@ -2,7 +2,9 @@
 // The app's persistent data folder and the files in it. Every name built from game data ("Doll_L3.png",
 // "DollVisualData/3/Textures") is resolved inside the data folder; a name that would leave it (an absolute
 // path elsewhere, a ".." step, a link that points outside) is refused with a log line and the call fails.
-// Writes are atomic: a crash leaves the previous file or the new one.
+// Every call then acts below the data folder held open (DataFolder), so the folder's path swapped during a run
+// cannot redirect it. Writes are atomic: a crash leaves the previous file or the new one. Reads refuse, without
+// blocking, anything that is not a regular file (a FIFO, a device).
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -46,12 +47,9 @@ bool GameObject::SendMessage(std::string_view method, const MessageArgs& args) {
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (!c || c->IsMarkedForDestroy() || !c->Enabled()) continue;
-        try {
-            handled = c->ReceiveMessage(method, args) || handled;
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("{} of {}: {}", method, GetName(), e.what()));
-            handled = true;
-        }
+        // A handler that fails still counts as handled: the message had a receiver.
+        auto context = [&, self = Id()] { return fmt::format("{} of {}", method, CallBoundary::NameOf(self)); };
+        if (!CallBoundary::Run(context, [&] { handled = c->ReceiveMessage(method, args) || handled; })) handled = true;
     }
     return handled;
 }

@@ -33,10 +33,17 @@ T* GameObject::AddComponent(Args&&... args) {
     return raw;
 }
 
+/// The component as a T when it is one and lives on; null otherwise.
+template <class T>
+T* LiveComponentAs(Component* c) {
+    if (c->IsMarkedForDestroy()) return nullptr;
+    return ComponentCast<std::remove_cv_t<T>>::From(c);
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsMarkedForDestroy()) return typed;
+        if (T* typed = LiveComponentAs<T>(c.get())) return typed;
     return nullptr;
 }
 
@@ -44,7 +51,7 @@ template <class T>
 T* GameObject::GetComponentAt(int n) const {
     int seen = 0;
     for (const auto& c : components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsMarkedForDestroy()) {
+        if (T* typed = LiveComponentAs<T>(c.get())) {
             if (seen == n) return typed;
             ++seen;
         }
@@ -56,7 +63,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsMarkedForDestroy()) found.push_back(typed);
+        if (T* typed = LiveComponentAs<T>(c.get())) found.push_back(typed);
     return found;
 }
 

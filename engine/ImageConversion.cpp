@@ -3,9 +3,10 @@
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
+#include <libdeflate.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -14,10 +15,21 @@ namespace {
 // Far above any picture the game makes; refuses files whose header would ask for gigabytes.
 constexpr int kMaxSide = 16384;
 
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
+constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint8_t kFilterUp = 2;
+constexpr int kCompressionLevel = 1;
+
+void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+/// Length, type, data and the CRC of type and data.
+void AppendChunk(std::vector<uint8_t>& out, const char (&type)[5], std::span<const uint8_t> data) {
+    AppendBigEndian(out, static_cast<uint32_t>(data.size()));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, 4 + data.size()));
 }
 }  // namespace
 
@@ -64,27 +76,65 @@ bool ImageConversion::LoadImage(Texture2D* texture, std::span<const uint8_t> dat
     return true;
 }
 
+// Written here rather than by stb, whose encoder tries five filters on every row and compresses with its own slow
+// deflate (20-30 ms for a 512x512 picture). Every row uses the "up" filter, which suits rendered pictures of
+// smooth shading, and libdeflate's fastest level: a few milliseconds, well inside a frame, for files not much
+// larger.
 std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
-    const int width = texture.Width();
-    const int height = texture.Height();
-    const int channels = texture.Format() == TextureFormat::RGB24 ? 3 : 4;
+    const size_t width = static_cast<size_t>(std::max(0, texture.Width()));
+    const size_t height = static_cast<size_t>(std::max(0, texture.Height()));
+    const size_t channels = texture.Format() == TextureFormat::RGB24 ? 3 : 4;
     const auto& pixels = texture.RawPixels();
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(channels));
-    for (int y = 0; y < height; ++y) {
-        uint8_t* out = rows.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * static_cast<size_t>(channels);
-        for (int x = 0; x < width; ++x) {
-            const Color32& c = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            *out++ = c.r;
-            *out++ = c.g;
-            *out++ = c.b;
-            if (channels == 4) *out++ = c.a;
+    if (width == 0 || height == 0 || pixels.size() < width * height) {
+        Log::Error(fmt::format("EncodeToPNG: '{}' has no pixels to encode", texture.GetName()));
+        return {};
+    }
+    // Files run top row first, textures bottom row first. Each row starts with its filter byte and holds each
+    // byte's difference from the byte above it.
+    const size_t stride = width * channels;
+    std::vector<uint8_t> filtered(height * (stride + 1));
+    std::vector<uint8_t> row(stride);
+    std::vector<uint8_t> above(stride, 0);
+    for (size_t fileRow = 0; fileRow < height; ++fileRow) {
+        const Color32* source = pixels.data() + (height - 1 - fileRow) * width;
+        uint8_t* packed = row.data();
+        for (size_t x = 0; x < width; ++x) {
+            *packed++ = source[x].r;
+            *packed++ = source[x].g;
+            *packed++ = source[x].b;
+            if (channels == 4) *packed++ = source[x].a;
         }
+        uint8_t* out = filtered.data() + fileRow * (stride + 1);
+        *out++ = kFilterUp;
+        for (size_t i = 0; i < stride; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
+        row.swap(above);
     }
-    std::vector<uint8_t> png;
-    if (!stbi_write_png_to_func(AppendBytes, &png, width, height, channels, rows.data(), width * channels)) {
+
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
+    if (!compressor) {
+        Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded: out of memory", texture.GetName()));
+        return {};
+    }
+    std::vector<uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+    const size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                                           compressed.data(), compressed.size());
+    if (compressedSize == 0) {
         Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded", texture.GetName()));
-        png.clear();
+        return {};
     }
+    compressed.resize(compressedSize);
+
+    std::vector<uint8_t> png(kSignature, kSignature + sizeof(kSignature));
+    png.reserve(png.size() + compressedSize + 64);
+    std::vector<uint8_t> header;
+    AppendBigEndian(header, static_cast<uint32_t>(width));
+    AppendBigEndian(header, static_cast<uint32_t>(height));
+    const uint8_t colourType = channels == 4 ? 6 : 2;  // truecolour with or without alpha
+    header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", compressed);
+    AppendChunk(png, "IEND", {});
     return png;
 }
 

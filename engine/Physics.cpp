@@ -1,5 +1,6 @@
 #include "engine/Physics.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,18 +23,13 @@ bool OnLayers(const Collider& collider, int layerMask) {
 /// Calls `call` on every enabled component of an active object, each behind the engine's call boundary.
 void ForEachComponent(GameObject* object, const char* what, const std::function<void(Component*)>& call) {
     if (!object || object->IsMarkedForDestroy()) return;
+    const ObjectId objectId = object->Id();  // a failing call may have freed the object
     std::vector<ObjectId> ids;
     for (const auto& c : object->Components()) ids.push_back(c->Id());
     for (ObjectId id : ids) {
         auto* component = Resolve<Component>(id);
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
-        try {
-            call(component);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("{} of {}: {}", what, object->GetName(), e.what()));
-        } catch (...) {
-            Log::Error(fmt::format("{} of {}: unknown error", what, object->GetName()));
-        }
+        CallBoundary::Run([&] { return fmt::format("{} of {}", what, CallBoundary::NameOf(objectId)); }, [&] { call(component); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -17,16 +18,17 @@ namespace {
 Runtime* currentRuntime = nullptr;
 uint64_t nextCreationSerial = 1;
 
-/// Engine call boundary: the game's raised errors stop the operation, are logged, and the frame goes on.
+/// A call into `c` behind the call boundary; the log line names the call and the object.
 template <class F>
-void Guarded(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}: {}", what, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("{}: unknown error", what));
-    }
+void CallInto(const char* call, const Component* c, F&& body) {
+    const ObjectId id = c->Id();
+    CallBoundary::Run([&] { return fmt::format("{} of {}", call, CallBoundary::NameOf(id)); }, std::forward<F>(body));
+}
+
+/// A sequence that ended by raising an error says so, once.
+void ReportSequenceError(Routine::Handle root, ObjectId owner) {
+    if (!root.done() || !root.promise().error) return;
+    CallBoundary::Report(fmt::format("Sequence of {} ended with an error", CallBoundary::NameOf(owner)), root.promise().error);
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ void Runtime::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < impl->hooks.size(); ++i) {
         if (impl->hooks[i].first != phase) continue;
         auto hook = impl->hooks[i].second;
-        Guarded("Engine service", hook);
+        CallBoundary::Run("Engine service", hook);
     }
 }
 
@@ -269,10 +271,15 @@ void Runtime::Quit() {
         for (auto& c : object->Components()) {
             Component* component = c.get();
             if (component->awoken && !component->IsMarkedForDestroy())
-                Guarded("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+                CallInto("OnApplicationQuit", component, [&] { component->OnApplicationQuit(); });
         }
     }
     RunHooks(FramePhase::Quit);
+}
+
+void Runtime::EnterBackground() {
+    if (quitRequested) return;
+    RunHooks(FramePhase::Background);
 }
 
 // ---- objects -------------------------------------------------------------------------------------------
@@ -308,7 +315,7 @@ void Runtime::OnComponentAttached(Component* component) {
 void Runtime::CallAwakeAndEnable(Component* c) {
     if (!c->awoken) {
         c->awoken = true;
-        Guarded("Awake", [&] { c->Awake(); });
+        CallInto("Awake", c, [&] { c->Awake(); });
     }
     if (c->enabled && !c->onEnableCalled && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallEnable(c);
 }
@@ -320,14 +327,14 @@ void Runtime::CallEnable(Component* c) {
         c->startQueued = true;
         impl->pendingStarts.push_back(c->Id());
     }
-    Guarded("OnEnable", [&] { c->OnEnable(); });
+    CallInto("OnEnable", c, [&] { c->OnEnable(); });
 }
 
 void Runtime::CallDisable(Component* c) {
     if (!c->onEnableCalled) return;
     c->onEnableCalled = false;
     RemoveFromLists(c);
-    Guarded("OnDisable", [&] { c->OnDisable(); });
+    CallInto("OnDisable", c, [&] { c->OnDisable(); });
 }
 
 void Runtime::AddToLists(Component* c) {
@@ -452,7 +459,7 @@ void Runtime::FlushDestroyed() {
             if (auto* c = dynamic_cast<Component*>(object)) {
                 GameObject* owner = c->owner;
                 CallDisable(c);
-                if (c->awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+                if (c->awoken) CallInto("OnDestroy", c, [&] { c->OnDestroy(); });
                 if (ObjectRegistry::Resolve(id) != c) continue;  // freed by its object meanwhile
                 auto& list = owner->components;
                 auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
@@ -480,7 +487,7 @@ void Runtime::FlushDestroyed() {
                     CallDisable(c);
                     if (c->awoken && !c->destroyCalled) {
                         c->destroyCalled = true;
-                        Guarded("OnDestroy", [&] { c->OnDestroy(); });
+                        CallInto("OnDestroy", c, [&] { c->OnDestroy(); });
                     }
                 }
             }
@@ -643,7 +650,7 @@ void Runtime::BuildScene(int sceneHandle, const std::function<void()>& build) {
     activeSceneHandle = sceneHandle;
     bool wasBuilding = buildingScene;
     buildingScene = true;
-    Guarded("Scene build", build);
+    CallBoundary::Run("Scene build", build);
     buildingScene = wasBuilding;
     if (wasBuilding) return;
     (void)savedActive;
@@ -685,7 +692,7 @@ void Runtime::RunStarts() {
         c->startQueued = false;
         if (c->started || c->IsMarkedForDestroy() || !c->IsActiveAndEnabled()) continue;
         c->started = true;
-        Guarded("Start", [&] { c->Start(); });
+        CallInto("Start", c, [&] { c->Start(); });
     }
 }
 
@@ -696,7 +703,7 @@ void Runtime::RunList(int which) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.entries[i];
         if (!c || !c->started) continue;
-        try {
+        CallInto(which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate", c, [&] {
             if (which == 0) {
                 c->Update();
             } else if (which == 1) {
@@ -704,10 +711,7 @@ void Runtime::RunList(int which) {
             } else {
                 c->FixedUpdate();
             }
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("{} of {}: {}", which == 0 ? "Update" : which == 1 ? "LateUpdate" : "FixedUpdate",
-                                   c->GetName(), e.what()));
-        }
+        });
     }
 }
 
@@ -735,15 +739,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     raw->leaf.resume();
     raw->running = false;
     if (raw->root.done() || raw->stopRequested) {
-        if (raw->root.done() && raw->root.promise().error) {
-            try {
-                std::rethrow_exception(raw->root.promise().error);
-            } catch (const std::exception& e) {
-                Log::Error(fmt::format("Sequence of {} ended with an error: {}", owner->GetName(), e.what()));
-            } catch (...) {
-                Log::Error(fmt::format("Sequence of {} ended with an error", owner->GetName()));
-            }
-        }
+        ReportSequenceError(raw->root, raw->owner);
         raw->finished = true;
         ++impl->finishedTasks;
         impl->taskBySerial.erase(raw->serial);
@@ -809,14 +805,9 @@ void Runtime::ResumeRoutines(bool endOfFrame, bool fixedStep) {
                 case WaitKind::Until:
                 case WaitKind::While: {
                     bool holds = false;
-                    bool failed = false;
-                    try {
-                        holds = wait.condition();
-                    } catch (const std::exception& e) {
-                        Log::Error(fmt::format("Sequence condition failed: {}", e.what()));
-                        failed = true;
-                    }
-                    if (failed) {
+                    const ObjectId owner = task->owner;
+                    auto context = [&] { return fmt::format("Sequence condition of {}", CallBoundary::NameOf(owner)); };
+                    if (!CallBoundary::Run(context, [&] { holds = wait.condition(); })) {
                         StopRoutine(RoutineHandle(task->serial));
                         continue;
                     }
@@ -837,15 +828,7 @@ void Runtime::ResumeRoutines(bool endOfFrame, bool fixedStep) {
         task->running = true;
         task->leaf.resume();
         task->running = false;
-        if (task->root.done() && task->root.promise().error) {
-            try {
-                std::rethrow_exception(task->root.promise().error);
-            } catch (const std::exception& e) {
-                Log::Error(fmt::format("Sequence of {} ended with an error: {}", owner->GetName(), e.what()));
-            } catch (...) {
-                Log::Error(fmt::format("Sequence of {} ended with an error", owner->GetName()));
-            }
-        }
+        ReportSequenceError(task->root, task->owner);
         if (task->root.done() || task->stopRequested) {
             task->stopRequested = false;
             StopRoutine(RoutineHandle(task->serial));
@@ -910,7 +893,7 @@ void Runtime::RunDelayedCalls() {
         } else {
             it->cancelled = true;
         }
-        Guarded("Delayed call", method);
+        CallInto("Delayed call", owner, method);
     }
     std::erase_if(calls, [](const DelayedCall& c) { return c.cancelled; });
 }

@@ -29,6 +29,7 @@ enum class FramePhase {
     Rendering,        // only when something asked for a picture
     PreferencesFlush, // last: stored preferences written if they changed
     Quit,             // once, when the application quits (after OnApplicationQuit)
+    Background,       // when the application goes to the background (EnterBackground), outside the frame
 };
 
 /// An engine service (physics, tweens, audio...) that lives as long as the runtime.
@@ -71,6 +72,9 @@ public:
     /// Asks for Quit() at the end of this frame, after the preferences flush (the game's own quit request).
     void RequestQuit() { quitPending = true; }
     bool QuitPending() const { return quitPending; }
+    /// The application goes to the background (a phone's pause, a window losing focus): the Background hooks
+    /// run now (preferences are written), since a paused app may be ended without a quit. A front end calls it.
+    void EnterBackground();
     /// Raises the low-memory notice.
     void RaiseLowMemory() { lowMemory.Invoke(); }
     Event<> lowMemory;

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -101,7 +102,7 @@ void SceneManager::Load(int buildIndex) {
     runtime.SetActiveSceneHandle(handle);
     std::function<void()> build = entry.build;  // the builder may register scenes
     runtime.BuildScene(handle, build);
-    if (onSceneLoaded) onSceneLoaded(active.name);
+    if (onSceneLoaded) CallBoundary::Run("Scene loaded", [&] { onSceneLoaded(active.name); });
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/TweenManager.h"
 
+#include "engine/CallBoundary.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -172,13 +173,7 @@ bool TweenManager::Call(TweenRecord& record, const std::function<void()>& callba
         return false;
     }
     std::function<void()> call = callback;  // the callback may replace itself
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Tween callback: {}", e.what()));
-    } catch (...) {
-        Log::Error("Tween callback: unknown error");
-    }
+    CallBoundary::Run("Tween callback", call);
     if (!record.killed && (!IsTargetAlive(record) || !IsLinkAlive(record))) record.killed = true;
     return !record.killed;
 }
@@ -215,15 +210,7 @@ void TweenManager::Advance(TweenRecord& record, double seconds) {
         return;
     }
     record.busy = true;
-    try {
-        Step(record, seconds);
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Tween stopped: {}", e.what()));
-        record.killed = true;
-    } catch (...) {
-        Log::Error("Tween stopped: unknown error");
-        record.killed = true;
-    }
+    if (!CallBoundary::Run("Tween stopped", [&] { Step(record, seconds); })) record.killed = true;
     record.busy = false;
     if (record.completeRequested && !record.killed) {
         record.completeRequested = false;
@@ -283,7 +270,7 @@ void TweenManager::Complete(TweenRecord& record) {
         return;
     }
     record.busy = true;
-    try {
+    CallBoundary::Run("Tween stopped", [&] {
         record.delayLeft = 0.0;
         bool go = true;
         if (!record.started) {
@@ -296,11 +283,7 @@ void TweenManager::Complete(TweenRecord& record) {
             MoveTo(record, end, 0, true);
             if (!record.killed) Finish(record);
         }
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Tween stopped: {}", e.what()));
-    } catch (...) {
-        Log::Error("Tween stopped: unknown error");
-    }
+    });
     record.busy = false;
     record.killed = true;
 }

@@ -572,7 +572,7 @@ void BuildMainScene() {
     game->shopPrefab = EnsureTemplates().shop;
     game->endLevelCamera = InactiveObject("EndLevelCamera");
     auto* data = Object("DataContainer")->AddComponent<DataContainer>();
-    data->catalog = Engine::Resources::Load<LevelDataCatalog>("Items/LevelDataCatalog");
+    data->catalog = Engine::Resources::Load<LevelDataCatalog>(LevelDataCatalog::kPath);
 
     GameObject* canvas = Canvas("Canvas");
     BuildServices(canvas);

@@ -462,6 +462,9 @@ void ShopManager::LoadAllLists() {
 }
 
 void ShopManager::SaveAllLists() {
+    // The lists may hold an item bought since "Balance" was last stored: the money it cost goes in the same save,
+    // or a restart would keep the item and refund it.
+    if (balanceUnsaved) StoreBalance();
     StoredList::Save(kItemLockedListKey, itemLockedList);
     StoredList::Save(kFantasyLockedListKey, fantasyLockedList);
     UpdateDollHouse();

@@ -194,7 +194,7 @@ public:
     // Storage.
     /// Lays the stored lists over the authored ones (called once, at creation).
     void LoadAllLists();
-    /// Writes the eight list keys; not the balance.
+    /// Writes the eight list keys, and the balance with them while a purchase left it unstored.
     void SaveAllLists();
     /// The same as SaveAllLists (the idle world's name for it).
     void SaveItemLists();

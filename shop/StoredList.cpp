@@ -51,9 +51,19 @@ Json StoredList::Merge(Json authored, Json stored) {
 
 void StoredList::KeepCorrupt(std::string_view key, std::string_view text, std::string_view reason) {
     std::string corruptKey = std::string(key) + std::string(kCorruptSuffix);
-    Engine::PlayerPrefs::SetString(corruptKey, text);
-    Engine::Log::Warning(fmt::format("Stored \"{}\" is unreadable ({}); kept as \"{}\", using the authored list", key,
-                                     reason, corruptKey));
+    if (text.size() <= kMaxCorruptCopy) {
+        Engine::PlayerPrefs::SetString(corruptKey, text);
+        Engine::Log::Warning(fmt::format("Stored \"{}\" is unreadable ({}); kept as \"{}\", using the authored list",
+                                         key, reason, corruptKey));
+        return;
+    }
+    // Cut before a character, not inside one, so the copy stays text.
+    size_t kept = kMaxCorruptCopy;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+    Engine::PlayerPrefs::SetString(corruptKey, text.substr(0, kept));
+    Engine::Log::Warning(fmt::format("Stored \"{}\" is unreadable ({}); kept its first {} of {} bytes as \"{}\", using "
+                                     "the authored list",
+                                     key, reason, kept, text.size(), corruptKey));
 }
 
 std::string StoredList::ReadText(std::string_view key) { return Engine::PlayerPrefs::GetString(key); }

@@ -3,7 +3,8 @@
 // authored record: missing keys keep the authored values, unknown keys are ignored, and a stored list shorter than
 // the authored one (the game's content grew since the save) keeps its entries and gains the authored ones beyond
 // them. Text that cannot be read is kept aside under the key plus "_corrupt" and the authored record is used, so
-// the economy always starts and the player's text is never lost.
+// the economy always starts and the player's text is not lost; a copy kept aside is bounded (its first
+// kMaxCorruptCopy bytes), so a huge bad value cannot double every later save.
 #include "engine/Json.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ public:
     static constexpr int kMaxDepth = 32;
     /// Stored numbers are clamped to this magnitude, so every price, count and position converts safely.
     static constexpr double kMaxMagnitude = 1.0e9;
+    /// The most of an unreadable text kept aside: far more than any record's text.
+    static constexpr size_t kMaxCorruptCopy = 64 * 1024;
 
     /// The record that `text` describes over `authored`; none, with the reason in `error`, when it is malformed.
     template <class T>
@@ -36,7 +39,8 @@ public:
     /// Lays `stored` over `authored` by the rules above; a mismatch of kinds keeps `stored`, for the typed read to
     /// refuse.
     static Engine::Json Merge(Engine::Json authored, Engine::Json stored);
-    /// Keeps unreadable `text` under `key` plus "_corrupt" and logs a warning naming the key.
+    /// Keeps unreadable `text` (at most its first kMaxCorruptCopy bytes) under `key` plus "_corrupt" and logs a
+    /// warning naming the key.
     static void KeepCorrupt(std::string_view key, std::string_view text, std::string_view reason);
     static std::string ReadText(std::string_view key);
     static void WriteText(std::string_view key, const std::string& text);

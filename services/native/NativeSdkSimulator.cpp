@@ -1,6 +1,7 @@
 #include "services/native/NativeSdkSimulator.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 namespace Harvane::QeltPlugins {
 
@@ -50,6 +50,8 @@ std::optional<SdkAdsMode> ParseAdsMode(std::string_view text) {
 NativeSdkSimulator::NativeSdkSimulator(Engine::Runtime& owner, SdkSimulatorSettings simulatorSettings)
     : runtime(owner),
       settings(simulatorSettings),
+      dataFolder(owner.Service<Engine::DataFolder>()),
+      events(dataFolder, kEventsFileName, settings.eventsFileLimit),
       eventsFile(owner.DataDirectory() / kEventsFileName),
       privacyFile(owner.DataDirectory() / kPrivacyFileName) {
     LoadPrivacy();
@@ -288,21 +290,28 @@ void NativeSdkSimulator::AppendEvent(std::string_view service, std::string_view 
         line["timed"] = ArgBool(flags, 1);
         line["internal"] = ArgBool(flags, 2);
     }
-    std::ofstream out(eventsFile, std::ios::binary | std::ios::app);
-    out << line.dump(-1, ' ', false, Engine::Json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out && !eventsWriteFailed) {
-        eventsWriteFailed = true;
-        Engine::Log::Warning(fmt::format("SDK simulator: cannot write '{}'", eventsFile.string()));
+    std::string error;
+    if (events.Append(line.dump(-1, ' ', false, Engine::Json::error_handler_t::replace), &error)) {
+        eventsWriteFailed = false;
+        return;
     }
+    // Reported once until a line is written again; every later event tries again.
+    if (!eventsWriteFailed)
+        Engine::Log::Warning(fmt::format("SDK simulator: cannot write '{}': {}", eventsFile.string(), error));
+    eventsWriteFailed = true;
 }
 
 void NativeSdkSimulator::LoadPrivacy() {
-    Engine::FileRead read = Engine::ReadWholeFile(privacyFile);
+    std::shared_ptr<const Engine::FolderHandle> folder = dataFolder.Handle(false);
+    if (!folder) return;  // no data folder: nothing answered yet
+    Engine::FileRead read = Engine::ReadWholeFileAt(folder->Fd(), kPrivacyFileName, Engine::Links::Refuse);
     if (read.status == Engine::FileRead::Status::Missing) return;
-    Engine::Json stored = read.status == Engine::FileRead::Status::Ok
-                              ? Engine::Json::parse(read.bytes, nullptr, false)
-                              : Engine::Json(Engine::Json::value_t::discarded);
+    if (read.status == Engine::FileRead::Status::Failed) {
+        Engine::Log::Warning(fmt::format("'{}' could not be read ({}); consent and age start unanswered",
+                                         kPrivacyFileName, read.error));
+        return;
+    }
+    Engine::Json stored = Engine::Json::parse(read.bytes, nullptr, false);
     if (stored.is_discarded() || !stored.is_object()) {
         Engine::Log::Warning(fmt::format("'{}' is malformed; consent and age start unanswered", kPrivacyFileName));
         return;
@@ -316,7 +325,8 @@ void NativeSdkSimulator::SavePrivacy() const {
     stored["consent"] = consent;
     if (age) stored["age"] = *age;
     std::string error;
-    if (!Engine::WriteFileAtomically(privacyFile, stored.dump(2), &error))
+    std::shared_ptr<const Engine::FolderHandle> folder = dataFolder.Handle(true, &error);
+    if (!folder || !Engine::WriteFileAtomicallyAt(folder->Fd(), kPrivacyFileName, stored.dump(2), &error))
         Engine::Log::Warning(fmt::format("SDK simulator: cannot write '{}': {}", privacyFile.string(), error));
 }
 

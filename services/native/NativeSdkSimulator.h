@@ -3,7 +3,9 @@
 // messages the real side would, each a short simulated time later: advertisements load, open and close; a rewarded
 // video is watched, closed early or not available, as the advertisements setting says. Consent and age answers are
 // kept in "sdk_privacy.json" in the data folder; analytics and attribution events are appended, one JSON object per
-// line, to "sdk_events.jsonl" there, so a player or tester can read them; breadcrumbs go to the log.
+// line, to "sdk_events.jsonl" there, so a player or tester can read them (capped: past its limit it is rotated to
+// "sdk_events.jsonl.1"); breadcrumbs go to the log. Neither file is followed as a link.
+#include "engine/CappedLineFile.h"
 #include "services/native/NativeSdk.h"
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 namespace Engine {
+class DataFolder;
 class Runtime;
 }
 
@@ -40,6 +43,7 @@ struct SdkSimulatorSettings {
     double rewardedSeconds = 3.0;      // a watched rewarded video closes after this
     double skipSeconds = 1.0;          // a skipped rewarded video closes after this
     double popUpSeconds = 0.5;         // the privacy settings and the promotion stand close after this
+    size_t eventsFileLimit = 4u << 20; // bytes of the events file before it is rotated to one older file
 };
 
 class NativeSdkSimulator : public NativeSdk {
@@ -62,7 +66,7 @@ public:
 
     /// Whether an advertisement is on screen.
     bool IsShowingAd() const { return interstitialShowing || rewardedShowing; }
-    /// The files it writes.
+    /// The files it writes (the events file's older one is EventsFile() plus ".1").
     const std::filesystem::path& EventsFile() const { return eventsFile; }
     const std::filesystem::path& PrivacyFile() const { return privacyFile; }
 
@@ -93,6 +97,8 @@ private:
 
     Engine::Runtime& runtime;
     SdkSimulatorSettings settings;
+    Engine::DataFolder& dataFolder;
+    Engine::CappedLineFile events;
     std::filesystem::path eventsFile;
     std::filesystem::path privacyFile;
     std::vector<Scheduled> scheduled;

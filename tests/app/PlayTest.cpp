@@ -6,10 +6,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,10 +25,12 @@ using Glimmora::Testing::TempDir;
 struct RunResult {
     int exitCode = -1;
     std::string output;
+    std::string errors;  // standard error, when a file for it was given
 };
 
-// Runs the game binary with `args` (no shell), its standard output captured in a file.
-RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& outputFile) {
+// Runs the game binary with `args` (no shell), its standard output (and error) captured in a file.
+RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& outputFile,
+                  const std::filesystem::path& errorFile = {}) {
     std::vector<std::string> argv{GLIMMORA_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
@@ -35,6 +39,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::p
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     RunResult result;
     if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) != 0) return result;
@@ -46,6 +52,12 @@ RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::p
     std::stringstream text;
     text << in.rdbuf();
     result.output = text.str();
+    if (!errorFile.empty()) {
+        std::ifstream errors(errorFile);
+        std::stringstream errorText;
+        errorText << errors.rdbuf();
+        result.errors = errorText.str();
+    }
     return result;
 }
 
@@ -173,6 +185,48 @@ TEST(PlayTest, ASecondRunContinuesWhereTheFirstStopped) {
     EXPECT_EQ(second.output.find("Level 1 |"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("Level 2 | complete"), std::string::npos) << second.output;
     EXPECT_EQ(StoredLevel(data.Path()), 2);
+}
+
+// Playing on is fine; ending as if the progress were kept is not.
+TEST(PlayTest, ARunWhoseProgressCannotBeStoredSaysSoAndFails) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;  // given the data folder
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the data folder is a file", [](const std::filesystem::path& dir) {
+             std::filesystem::remove_all(dir);
+             std::ofstream(dir) << "not a folder";
+         }, "open the folder: Not a directory"},
+        {"the preferences are a FIFO", [](const std::filesystem::path& dir) {
+             ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0644), 0);
+         }, "could not be read (not a regular file) and is not overwritten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir out;
+        TempDir data;
+        c.spoil(data.Path());
+        RunResult run = RunGame({"--log-level", "off", "--data-dir", data.Path().string(), "play", "--levels", "1"},
+                                out.Path() / "stdout.txt", out.Path() / "stderr.txt");
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.errors.find("Progress is not saved: '" + (data.Path() / "prefs.json").string() + "'"),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    }
+}
+
+TEST(PlayTest, OneBadStoredValueDoesNotSendThePlayerBackToTheFirstLevel) {
+    TempDir data;
+    std::ofstream(data.Path() / "prefs.json") << R"({"Balance":{"int":7.5},"Level":{"int":1}})";
+    RunResult run = RunGame({"--log-level", "off", "--data-dir", data.Path().string(), "play", "--levels", "1"},
+                            data.Path() / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Level 1 |"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Level 2 | complete"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.json.corrupt")) << "the bad value is kept aside";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ protected:
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 10.0 + 0.5), 0.1); }
     /// The value the preferences file holds for `key` (what a restarted game would read), or -1.
     int StoredInt(const std::string& key) const {
+        runtime->Service<Preferences>().Flush();  // the save handed at the end of the frame has landed
         std::ifstream in(runtime->DataDirectory() / std::string(Preferences::kFileName));
         const Json stored = Json::parse(in, nullptr, false);
         if (!stored.is_object() || !stored.contains(key)) return -1;

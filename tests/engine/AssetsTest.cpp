@@ -208,6 +208,12 @@ TEST_F(AssetsTest, PathsThatLeaveTheAssetsFolderAreRefused) {
     std::vector<LevelAsset*> inside = Resources::LoadAll<LevelAsset>("Level Data");
     ASSERT_EQ(inside.size(), 1u) << "the link leading outside is not listed";
     EXPECT_EQ(inside[0]->number, 1);
+
+    // A link that stays inside is followed, also in a folder read before.
+    fs::create_symlink(assets.Path() / "Level Data" / "Level 1.json", assets.Path() / "Level Data" / "Level 2.json");
+    LevelAsset* linked = Resources::Load<LevelAsset>("Level Data/Level 2");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->number, 1);
 }
 
 TEST_F(AssetsTest, AnAssetMadeInCodeReplacesTheLoadedOne) {

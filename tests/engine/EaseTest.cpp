@@ -56,6 +56,33 @@ TEST(EaseTest, ProgressOutsideTheTweenIsClampedForEveryCurve) {
     }
 }
 
+TEST(EaseTest, InOutCurvesFollowTheirFormulaInsideEachHalf) {
+    // 0, 1/2 and 1 are the same for every symmetric curve; a quarter into each half tells them apart.
+    struct Case {
+        Ease ease;
+        const char* name;
+        float atQuarter;        // the first half's formula at 1/4
+        float atThreeQuarters;  // the second half's formula at 3/4
+    };
+    const Case cases[] = {
+        {Ease::InOutSine, "InOutSine", 0.1464466f, 0.8535534f},        // (1 - cos(pi t)) / 2
+        {Ease::InOutQuad, "InOutQuad", 0.125f, 0.875f},                // 2 t^2
+        {Ease::InOutCubic, "InOutCubic", 0.0625f, 0.9375f},            // 4 t^3
+        {Ease::InOutQuart, "InOutQuart", 0.03125f, 0.96875f},          // 8 t^4
+        {Ease::InOutQuint, "InOutQuint", 0.015625f, 0.984375f},        // 16 t^5
+        {Ease::InOutExpo, "InOutExpo", 0.015625f, 0.984375f},          // 2^(20 t - 10) / 2
+        {Ease::InOutCirc, "InOutCirc", 0.0669873f, 0.9330127f},        // (1 - sqrt(1 - 4 t^2)) / 2
+        {Ease::InOutBack, "InOutBack", -0.0996818f, 1.0996818f},       // overshoot 1.70158 * 1.525
+        {Ease::InOutElastic, "InOutElastic", 0.0119694f, 0.9880306f},  // period 2 pi / 4.5
+        {Ease::InOutBounce, "InOutBounce", 0.1171875f, 0.8828125f},    // (1 - bounce(1 - 2 t)) / 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(EaseAt(c.ease, 0.25f), c.atQuarter, 1e-5f);
+        EXPECT_NEAR(EaseAt(c.ease, 0.75f), c.atThreeQuarters, 1e-5f);
+    }
+}
+
 TEST(EaseTest, InAndOutCurvesMirrorEachOther) {
     // out(t) = 1 - in(1 - t) for every family: a wrong sign in one half shows here.
     const std::vector<std::pair<Ease, Ease>> pairs = {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace Engine;
 using Glimmora::Testing::EngineTest;
@@ -166,6 +167,7 @@ TEST_F(FilesTest, ReadWriteAndFolders) {
 TEST_F(FilesTest, FailuresAreReportedAndChangeNothing) {
     ASSERT_TRUE(Files::Write("Doll_L1.png", "old"));
     ASSERT_TRUE(Files::CreateDirectory("Full/inner"));
+    ASSERT_EQ(::mkfifo((root / "Doll_L2.png").c_str(), 0644), 0);
     struct Case {
         const char* what;
         std::function<bool()> call;
@@ -175,6 +177,8 @@ TEST_F(FilesTest, FailuresAreReportedAndChangeNothing) {
         {"read a missing file", [] { return Files::Read("nothing.png").has_value(); },
          "Could not read 'nothing.png': no such file"},
         {"read a folder", [] { return Files::Read("Full").has_value(); }, "Could not read 'Full': not a regular file"},
+        {"read a FIFO, which would wait for a writer for ever", [] { return Files::Read("Doll_L2.png").has_value(); },
+         "Could not read 'Doll_L2.png': not a regular file"},
         {"write into a missing folder", [] { return Files::Write("missing/Doll_L1.png", "new"); }, nullptr},
         {"write over a folder", [] { return Files::Write("Full", "new"); }, nullptr},
         {"folder where a file is", [] { return Files::CreateDirectory("Doll_L1.png/x"); }, nullptr},
@@ -199,8 +203,27 @@ TEST_F(FilesTest, FailuresAreReportedAndChangeNothing) {
         }
     }
     EXPECT_EQ(Files::Read("Doll_L1.png"), "old");
+    EXPECT_FALSE(Files::FileExists("Doll_L2.png")) << "a FIFO is no file to read";
     EXPECT_TRUE(Files::DirectoryExists("Full/inner"));
     EXPECT_FALSE(fs::exists(root / "missing"));
+}
+
+TEST_F(FilesTest, ADataFolderSwappedForALinkCannotRedirectWhatFollows) {
+    ASSERT_TRUE(Files::Write("Doll_L1.png", "first"));
+    const fs::path moved = root.string() + "-moved";
+    fs::rename(root, moved);
+    fs::create_directory_symlink(outside.Path(), root);
+    const std::vector<std::string> before = OutsideEntries();
+
+    EXPECT_TRUE(Files::Write("Doll_L1.png", "second"));
+    EXPECT_TRUE(Files::CreateDirectory("DollVisualData/1"));
+    EXPECT_EQ(Files::Read("Doll_L1.png"), "second");
+    EXPECT_TRUE(Files::DeleteFile("Doll_L1.png"));
+    EXPECT_EQ(OutsideEntries(), before) << "nothing reached the folder the link leads to";
+    EXPECT_TRUE(fs::is_directory(moved / "DollVisualData" / "1"));
+    EXPECT_FALSE(fs::exists(moved / "Doll_L1.png"));
+    fs::remove(root);
+    fs::rename(moved, root);
 }
 
 TEST_F(FilesTest, AWriteCreatesAMissingDataFolder) {

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +157,7 @@ TEST_F(PreferencesTest, TheFileKeepsEachValueWithItsType) {
     PlayerPrefs::SetInt("Level", 3);
     PlayerPrefs::SetFloat("Volume", 0.5f);
     runtime->Step();
+    Prefs().Flush();
     EXPECT_EQ(ReadText(PrefsFile()), R"({"Level":{"int":3},"Name":{"string":"Ann"},"Volume":{"float":0.5}})");
 }
 
@@ -179,7 +183,7 @@ TEST_F(PreferencesTest, AMissingFileMeansDefaults) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
-TEST_F(PreferencesTest, AMalformedFileIsKeptAsideAndTheGameStartsFromDefaults) {
+TEST_F(PreferencesTest, AFileThatIsNotAnObjectOfEntriesIsKeptAsideWholeAndTheGameStartsFromDefaults) {
     struct Case {
         const char* contents;
         const char* fault;  // the reason in the warning; empty to check only that a warning names the file
@@ -189,17 +193,7 @@ TEST_F(PreferencesTest, AMalformedFileIsKeptAsideAndTheGameStartsFromDefaults) {
         {"{\"Level\":{\"int\":3}", ""},
         {"not json at all", ""},
         {"[1,2,3]", "the top level is not an object"},
-        {R"({"Level":3})", "key 'Level': expected an object with one typed value"},
-        {R"({"Level":{"int":3,"float":2}})", "key 'Level': expected an object with one typed value"},
-        {R"({"Level":{"int":"3"}})", "key 'Level': not a 32-bit integer"},
-        {R"({"Level":{"int":2.5}})", "key 'Level': not a 32-bit integer"},
-        {R"({"Level":{"int":3000000000}})", "key 'Level': not a 32-bit integer"},
-        {R"({"Level":{"int":-3000000000}})", "key 'Level': not a 32-bit integer"},
-        {R"({"Volume":{"float":1e300}})", "key 'Volume': not a float"},
-        {R"({"Volume":{"float":"loud"}})", "key 'Volume': not a number"},
-        {R"({"Volume":{"float":null}})", "key 'Volume': not a float"},
-        {R"({"Name":{"string":5}})", "key 'Name': unknown or mistyped value"},
-        {R"({"On":{"bool":true}})", "key 'On': unknown or mistyped value"},
+        {"\"Level\"", "the top level is not an object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents);
@@ -231,6 +225,105 @@ TEST_F(PreferencesTest, AMalformedFileIsKeptAsideAndTheGameStartsFromDefaults) {
         runtime->Step();
         Restart();
         EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+    }
+}
+
+TEST_F(PreferencesTest, ABadEntryIsKeptAsideAndReadsAsAbsentWhileEveryOtherKeyKeepsItsValue) {
+    struct Bad {
+        std::string key;
+        std::string entry;  // its JSON text in the file
+        const char* why;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bad> bad;
+    };
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    const Case cases[] = {
+        {"an int past 32 bits", {{"Level", R"({"int":2147483648})", "not a 32-bit integer"}}},
+        {"an int below 32 bits", {{"Level", R"({"int":-2147483649})", "not a 32-bit integer"}}},
+        {"an int as text", {{"Level", R"({"int":"7"})", "not a 32-bit integer"}}},
+        {"an int with a fraction", {{"Level", R"({"int":7.5})", "not a 32-bit integer"}}},
+        {"an untyped value", {{"Level", "3", "expected an object with one typed value"}}},
+        {"two types", {{"Level", R"({"int":3,"float":2})", "expected an object with one typed value"}}},
+        {"no type", {{"Level", "{}", "expected an object with one typed value"}}},
+        {"a float past float", {{"Volume", R"({"float":1e300})", "not a float"}}},
+        {"a float as words", {{"Volume", R"({"float":"loud"})", "not a number"}}},
+        {"a float of null", {{"Volume", R"({"float":null})", "not a float"}}},
+        {"text as a number", {{"Name", R"({"string":5})", "unknown or mistyped value"}}},
+        {"an unknown type", {{"On", R"({"bool":true})", "unknown or mistyped value"}}},
+        {"nesting no entry has", {{"Deep", "{\"string\":" + deep + "}", "unknown or mistyped value"}}},
+        {"two bad entries",
+         {{"Balance", R"({"int":"900"})", "not a 32-bit integer"}, {"Level", R"({"int":1e10})", "not a 32-bit integer"}}},
+    };
+    // What survives in every case; a case's bad entry may take one of these keys' place.
+    const std::vector<std::pair<std::string, std::string>> good = {
+        {"Balance", R"({"int":900})"}, {"Level", R"({"int":7})"}, {"Name", R"({"string":"Ann"})"},
+        {"Volume", R"({"float":0.5})"}, {"hapticBlocked", R"({"int":1})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.reset();
+        std::filesystem::remove_all(dataDir.Path());
+        std::filesystem::create_directories(dataDir.Path());
+        std::map<std::string, std::string> entries(good.begin(), good.end());
+        for (const Bad& bad : c.bad) entries[bad.key] = bad.entry;
+        std::string contents = "{";
+        for (const auto& [key, entry] : entries) contents += (contents.size() > 1 ? ",\"" : "\"") + key + "\":" + entry;
+        contents += "}";
+        WriteText(PrefsFile(), contents);
+
+        LogCapture capture;
+        Restart();
+        (void)Prefs();  // read on first use
+        const std::filesystem::path backup = dataDir.Path() / "prefs.json.corrupt";
+        ASSERT_EQ(capture.Lines().size(), c.bad.size());
+        for (size_t i = 0; i < c.bad.size(); ++i) {
+            EXPECT_EQ(capture.Lines()[i].level, LogLevel::Warning);
+            EXPECT_EQ(capture.Lines()[i].text, "Preference '" + c.bad[i].key + "' in '" + PrefsFile().string() +
+                                                   "' is unreadable (" + c.bad[i].why + "); kept it in '" +
+                                                   backup.string() + "' and reading it as absent");
+        }
+        auto expectGoodKeys = [&] {
+            for (const Bad& bad : c.bad) EXPECT_FALSE(PlayerPrefs::HasKey(bad.key)) << bad.key;
+            auto isBad = [&](const std::string& key) {
+                return std::any_of(c.bad.begin(), c.bad.end(), [&](const Bad& b) { return b.key == key; });
+            };
+            if (!isBad("Balance")) {
+                EXPECT_EQ(PlayerPrefs::GetInt("Balance"), 900);
+            }
+            if (!isBad("Level")) {
+                EXPECT_EQ(PlayerPrefs::GetInt("Level"), 7);
+            }
+            if (!isBad("Name")) {
+                EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ann");
+            }
+            if (!isBad("Volume")) {
+                EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+            }
+            EXPECT_EQ(PlayerPrefs::GetInt("hapticBlocked"), 1);
+        };
+        expectGoodKeys();
+
+        // The copy holds the bad entries as they were, in the file's own layout.
+        // Compared as sorted objects: the copy need not keep the order of members inside an entry.
+        nlohmann::json kept = nlohmann::json::parse(ReadText(backup), nullptr, false);
+        ASSERT_TRUE(kept.is_object());
+        EXPECT_EQ(kept.size(), c.bad.size());
+        for (const Bad& bad : c.bad) {
+            ASSERT_TRUE(kept.contains(bad.key)) << bad.key;
+            if (bad.entry.size() < 100) {
+                EXPECT_EQ(kept[bad.key], nlohmann::json::parse(bad.entry)) << bad.key;
+            }
+        }
+
+        // The first save leaves them out; the next start finds nothing to report.
+        runtime->Step();
+        capture.Clear();
+        Restart();
+        expectGoodKeys();
+        EXPECT_TRUE(capture.Lines().empty());
+        EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "prefs.json.corrupt.1"));
     }
 }
 
@@ -277,20 +370,111 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenKeepsValuesInMemoryAndReportsO
     EXPECT_EQ(ReadText(notAFolder), "x");
 }
 
-TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverOverwritten) {
+// Whatever stands at the file's name that is not a plain file is neither read, waited on, followed nor replaced.
+TEST_F(PreferencesTest, AFileThatIsNotARegularFileIsRefusedWithoutBlockingAndNeverOverwritten) {
+    TempDir outside;
+    const std::filesystem::path outsideFile = outside.Path() / "prefs.json";
+    const std::string outsideText = R"({"Level":{"int":42}})";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+        std::function<bool()> untouched;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(PrefsFile() / "inside"); }, "not a regular file",
+         [&] { return std::filesystem::is_directory(PrefsFile() / "inside"); }},
+        {"a FIFO, which would wait for a writer for ever", [&] { ASSERT_EQ(::mkfifo(PrefsFile().c_str(), 0644), 0); },
+         "not a regular file", [&] { return std::filesystem::is_fifo(std::filesystem::symlink_status(PrefsFile())); }},
+        {"a link to a file outside the data folder",
+         [&] {
+             WriteText(outsideFile, outsideText);
+             std::filesystem::create_symlink(outsideFile, PrefsFile());
+         },
+         "a symbolic link, not followed",
+         [&] {
+             return std::filesystem::is_symlink(PrefsFile()) && ReadText(outsideFile) == outsideText;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.reset();
+        std::filesystem::remove_all(dataDir.Path());
+        std::filesystem::create_directories(dataDir.Path());
+        c.make();
+        LogCapture capture;
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("Level", -1), -1);
+        PlayerPrefs::SetInt("Level", 3);
+        runtime->Step();
+        EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(capture.Lines()[0].text, "Preferences file '" + PrefsFile().string() + "' could not be read (" +
+                                               c.reason + "); starting from defaults and not saving");
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_TRUE(Prefs().HasUnsavedChanges()) << "the application is told at quit";
+        EXPECT_FALSE(Prefs().SaveError().empty());
+        runtime.reset();
+        EXPECT_TRUE(c.untouched());
+    }
+}
+
+TEST_F(PreferencesTest, ASwappedDataFolderCannotRedirectTheSaves) {
+    PlayerPrefs::SetInt("Level", 1);
+    ASSERT_TRUE(Prefs().Flush());
+    // The data folder's path now leads somewhere else; the store keeps writing where it started.
+    TempDir outside;
+    const std::filesystem::path moved = dataDir.Path().string() + "-moved";
+    std::filesystem::rename(dataDir.Path(), moved);
+    std::filesystem::create_directory_symlink(outside.Path(), dataDir.Path());
+    PlayerPrefs::SetInt("Level", 2);
+    EXPECT_TRUE(Prefs().Flush());
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "prefs.json"));
+    EXPECT_EQ(ReadText(moved / "prefs.json"), R"({"Level":{"int":2}})");
     runtime.reset();
-    std::filesystem::create_directories(PrefsFile() / "inside");
-    LogCapture capture;
-    Restart();
-    PlayerPrefs::SetInt("Level", 3);
+    std::filesystem::remove(dataDir.Path());
+    std::filesystem::rename(moved, dataDir.Path());
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedOnceAndRetriedAtLaterSavesUntilItLands) {
+    PlayerPrefs::SetInt("Level", 1);
     runtime->Step();
-    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+    ASSERT_TRUE(Prefs().Flush());
+    // The data folder goes, and a file takes its path: nothing can be saved until it is a folder again.
+    std::filesystem::remove_all(dataDir.Path());
+    WriteText(dataDir.Path(), "in the way");
+    LogCapture capture;
+    for (int level = 2; level <= 4; ++level) {
+        PlayerPrefs::SetInt("Level", level);
+        runtime->Step();
+    }
+    EXPECT_FALSE(Prefs().Flush());
+    EXPECT_TRUE(Prefs().HasUnsavedChanges());
+    EXPECT_EQ(Prefs().SaveError(), "open the folder: Not a directory");
     ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(capture.Lines()[0].text, "Preferences file '" + PrefsFile().string() +
-                                           "' could not be read (not a regular file); starting from defaults and "
-                                           "not saving");
-    runtime.reset();
-    EXPECT_TRUE(std::filesystem::is_directory(PrefsFile() / "inside"));
+    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(capture.Lines()[0].text,
+              "Preferences could not be saved to '" + PrefsFile().string() + "': open the folder: Not a directory");
+
+    std::filesystem::remove(dataDir.Path());
+    std::filesystem::create_directories(dataDir.Path());
+    capture.Clear();
+    PlayerPrefs::SetInt("Level", 5);
+    runtime->Step();
+    EXPECT_TRUE(Prefs().Flush());
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
+    EXPECT_TRUE(Prefs().SaveError().empty());
+    EXPECT_TRUE(capture.Contains("Preferences saved to '" + PrefsFile().string() + "' again"));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5);
+}
+
+TEST_F(PreferencesTest, GoingToTheBackgroundWritesAtOnce) {
+    PlayerPrefs::SetInt("Level", 6);
+    runtime->EnterBackground();
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
+    EXPECT_EQ(ReadText(PrefsFile()), R"({"Level":{"int":6}})") << "a paused app may be ended without a quit";
 }
 
 TEST_F(PreferencesTest, LeftoversOfAnInterruptedWriteAreRemovedAndNeverRead) {
@@ -367,6 +551,8 @@ TEST_F(PreferencesTest, WritesAreCoalescedToOnePerFrameThatChangedSomething) {
         runtime->Step();
         writer->onUpdate = nullptr;
         EXPECT_EQ(prefs.WriteCount() - before, frame.writes);
+        EXPECT_TRUE(prefs.Flush()) << "the frame's save lands";
+        EXPECT_EQ(prefs.WriteCount() - before, frame.writes) << "the frame had handed every change";
         EXPECT_FALSE(prefs.HasUnsavedChanges());
     }
 }

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -88,6 +91,56 @@ TEST_F(TextureTest, PngRoundTripKeepsThePixels) {
     ASSERT_TRUE(ImageConversion::LoadImage(again, pattern->EncodeToPNG()));
     EXPECT_EQ(again->GetPixels32(), pattern->GetPixels32());
     EXPECT_NE(pattern->GetPixel(0, 0), pattern->GetPixel(4, 0)) << "the checker has two colours";
+}
+
+/// CRC-32 as PNG chunks carry it, bit by bit: independent of the encoder's own.
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+uint32_t BigEndian(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// A decoder that skips checksums would read a file with wrong ones; most other readers refuse it.
+TEST_F(TextureTest, PngFilesHoldWellFormedChunksThatOtherReadersAccept) {
+    struct Case {
+        TextureFormat format;
+        uint8_t colourType;
+    };
+    for (const Case& c : {Case{TextureFormat::RGBA32, 6}, Case{TextureFormat::RGB24, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        const std::vector<uint8_t> png = Gradient(*runtime, 21, 5, c.format)->EncodeToPNG();
+        const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        ASSERT_GT(png.size(), signature.size());
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+        std::vector<std::string> types;
+        size_t at = signature.size();
+        while (at + 12 <= png.size()) {
+            const uint32_t length = BigEndian(&png[at]);
+            ASSERT_LE(at + 12 + length, png.size());
+            const std::string type(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8);
+            types.push_back(type);
+            EXPECT_EQ(BigEndian(&png[at + 8 + length]), Crc32(&png[at + 4], 4 + length)) << type;
+            if (type == "IHDR") {
+                ASSERT_EQ(length, 13u);
+                EXPECT_EQ(BigEndian(&png[at + 8]), 21u);
+                EXPECT_EQ(BigEndian(&png[at + 12]), 5u);
+                EXPECT_EQ(png[at + 16], 8) << "bits per channel";
+                EXPECT_EQ(png[at + 17], c.colourType);
+            }
+            at += 12 + length;
+        }
+        EXPECT_EQ(at, png.size()) << "nothing after the last chunk";
+        ASSERT_GE(types.size(), 3u);
+        EXPECT_EQ(types.front(), "IHDR");
+        EXPECT_EQ(types.back(), "IEND");
+    }
 }
 
 TEST_F(TextureTest, PngWrittenToAFileReadsBack) {

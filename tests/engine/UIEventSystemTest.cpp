@@ -225,7 +225,7 @@ TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndTheGameGoesOn) {
     target.button->onClick.Add([] { throw std::runtime_error("Invalid CustomizeType at Row"); });
     LogCapture capture;
     Click(target.button);
-    EXPECT_TRUE(capture.Contains("UI event on Broken: Invalid CustomizeType at Row"));
+    EXPECT_EQ(capture.Count("Event handler: Invalid CustomizeType at Row"), 1);
     EXPECT_EQ(target.clicks, 1);  // bound before the failing one
     Click(target.button);
     EXPECT_EQ(target.clicks, 2);

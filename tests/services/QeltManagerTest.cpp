@@ -25,6 +25,7 @@ using namespace Harvane::QeltPlugins;
 using Glimmora::QeltManager;
 using Glimmora::QeltManagerSettings;
 using Glimmora::Testing::SdkTest;
+using Glimmora::Testing::TempDir;
 
 namespace {
 
@@ -439,6 +440,31 @@ TEST_F(QeltManagerTest, AttributionEventsAreWrittenToTheEventsFile) {
     auto events = EventsNamed("attribution", "levelComplete");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["parameters"], parameters);
+}
+
+TEST_F(QeltManagerTest, TheEventsFileIsCappedAndNeverWrittenThroughALink) {
+    SdkSimulatorSettings settings;
+    settings.eventsFileLimit = 1000;
+    NativeSdkSimulator& simulator = InstallSimulator(settings);
+    QeltManager* bridge = MakeBridge();
+    for (int i = 0; i < 40; ++i) bridge->LogAttributionEvent("levelComplete", Json{{"level", i}});
+    const std::filesystem::path older = simulator.EventsFile().string() + ".1";
+    EXPECT_LE(std::filesystem::file_size(simulator.EventsFile()), 1000u);
+    EXPECT_LE(std::filesystem::file_size(older), 1000u);
+    std::vector<Json> recent = EventsNamed("attribution", "levelComplete");
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.back()["parameters"]["level"], 39) << "the newest events are in the current file";
+
+    TempDir outside;
+    std::filesystem::remove(simulator.EventsFile());
+    std::filesystem::create_symlink(outside.Path() / "stolen.jsonl", simulator.EventsFile());
+    LogCapture log;
+    bridge->LogAttributionEvent("levelComplete", Json{{"level", 40}});
+    bridge->LogAttributionEvent("levelComplete", Json{{"level", 41}});
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "stolen.jsonl"));
+    EXPECT_EQ(log.Count("SDK simulator: cannot write '" + simulator.EventsFile().string() +
+                        "': a symbolic link, not followed"),
+              1);
 }
 
 TEST_F(QeltManagerTest, BreadcrumbsGoToTheLog) {

@@ -129,6 +129,7 @@ protected:
     /// The app dies at the end of this frame: only what the frame wrote survives.
     void CrashAfterFrame() {
         Frames(1);
+        runtime->Service<Engine::Preferences>().Flush();  // the frame's save has landed
         crashDir = std::make_unique<TempDir>();
         std::filesystem::copy_file(dataDir.Path() / "prefs.json", crashDir->Path() / "prefs.json");
         StartOn(crashDir->Path());
@@ -253,6 +254,35 @@ TEST_F(ShopManagerTest, APurchaseInsideALevelLivesInMemoryUntilTheLevelEndReward
     shop = MakeShop();
     EXPECT_EQ(shop->Balance(), 1000 - 600 + 250);
     EXPECT_FALSE(shop->CheckFantasyLockedState(Kind::Hair, Variant::Model, 1));
+}
+
+TEST_F(ShopManagerTest, AnyWriteOfAllListsStoresTheBalanceABoughtUnlockCost) {
+    struct Case {
+        const char* name;
+        std::function<void(ShopManager&)> save;
+    };
+    const Case cases[] = {
+        {"the idle world's save", [](ShopManager& s) { s.SaveItemLists(); }},
+        {"a write of all lists", [](ShopManager& s) { s.SaveAllLists(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshStart();
+        ShopManager* shop = ShopWithBalance(1000);
+        ASSERT_TRUE(shop->AttemptPurchase(Kind::Hair, Variant::Model, 2));
+        shop->UnlockItem(Kind::Hair, Variant::Model, 2);
+        c.save(*shop);
+        CrashAfterFrame();
+        shop = MakeShop();
+        EXPECT_FALSE(shop->CheckLockedState(Kind::Hair, Variant::Model, 2));
+        EXPECT_EQ(shop->Balance(), 700) << "the item is kept, so the money it cost stays spent";
+    }
+    // With nothing bought since the balance was stored, the lists go alone.
+    FreshStart();
+    ShopManager* shop = ShopWithBalance(1000);
+    PlayerPrefs::DeleteKey("Balance");
+    shop->SaveItemLists();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Balance"));
 }
 
 struct AttemptCase {

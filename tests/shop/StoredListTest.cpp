@@ -1,6 +1,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Preferences.h"
 #include "shop/BonusItems.h"
 #include "shop/ChallengeItems.h"
 #include "shop/DollHouseList.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,7 +230,8 @@ TEST_F(StoredListTest, StoredTextIsLaidOverTheAuthoredRecord) {
         EXPECT_EQ(read.hairLockedList, c.hair);
         EXPECT_EQ(read.faceLockedList, c.face);
         EXPECT_EQ(read.dollBoxLockedList, std::vector<bool>{true});
-        EXPECT_EQ(PlayerPrefs::GetString("ItemLockedList_corrupt"), c.keptAside ? c.stored : "");
+        EXPECT_EQ(PlayerPrefs::GetString("ItemLockedList_corrupt"),
+                  c.keptAside ? c.stored.substr(0, StoredList::kMaxCorruptCopy) : "");
         EXPECT_EQ(log.ContainsFragment("Stored \"ItemLockedList\" is unreadable"), c.keptAside);
         EXPECT_EQ(PlayerPrefs::GetString("ItemLockedList"), c.stored) << "reading never rewrites the player's text";
     }
@@ -269,6 +272,26 @@ TEST_F(StoredListTest, HugeNumbersAreClampedInsteadOfOverflowing) {
     EXPECT_EQ(area.itemUnlockOriginalPrice, 1000000000);
     EXPECT_EQ(area.cashUncollectedAmount, -1000000000);
     EXPECT_TRUE(PlayerPrefs::GetString("IdleUnlockableList_corrupt").empty());
+}
+
+TEST_F(StoredListTest, AHugeUnreadableTextKeepsABoundedCopyAside) {
+    // Unreadable from its first bytes on, and far larger than any record; a character straddles the bound.
+    std::string huge = "{\"hairLockedList\":[\"";
+    huge.resize(StoredList::kMaxCorruptCopy - 1, 'a');
+    huge += "\u00e9";  // two bytes: the bound falls between them
+    huge.resize(10 * 1024 * 1024, 'b');
+    PlayerPrefs::SetString("ItemLockedList", huge);
+    Engine::LogCapture log;
+    ItemLockedList read = StoredList::Load("ItemLockedList", AuthoredLocks());
+    EXPECT_EQ(read, AuthoredLocks());
+    const std::string kept = PlayerPrefs::GetString("ItemLockedList_corrupt");
+    EXPECT_EQ(kept, huge.substr(0, StoredList::kMaxCorruptCopy - 1)) << "cut before the character it would split";
+    EXPECT_TRUE(log.ContainsFragment("kept its first 65535 of 10485760 bytes as \"ItemLockedList_corrupt\""));
+
+    // The next save holds the bad text once, not twice.
+    auto& prefs = runtime->Service<Engine::Preferences>();
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_LT(std::filesystem::file_size(prefs.FilePath()), huge.size() + 2 * StoredList::kMaxCorruptCopy);
 }
 
 TEST_F(StoredListTest, SaveStoresTheRecordsText) {
