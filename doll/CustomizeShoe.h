@@ -1,12 +1,22 @@
 #pragma once
-// The customization step of one clothing category.
-#include "core/Step.h"
+// The shoe step of the customization: the item row's choice becomes the step's current shoe (see
+// CustomizeStep for what a choice does and does not do yet).
+#include "doll/CustomizeStep.h"
 
 namespace Glimmora {
 
-class CustomizeShoe : public Step {
+class CustomizeShoe : public CustomizeStep {
 public:
+    CustomizeShoe()
+        : CustomizeStep({DataEnums::CustomizeTypes::Shoe, RVType::Shoe, "RegularShoe", "FantasyShoe", false}) {}
+
     int currentShoeIndex = 0;  // position of the chosen item; 0 is the category's first item
+
+    /// The item row's selector reports a chosen position here.
+    void ChangeShoeModel(int32_t index) { ChooseItem(index); }
+
+protected:
+    void ShowChoice(int32_t index) override { currentShoeIndex = index; }
 };
 
 }  // namespace Glimmora

@@ -13,6 +13,19 @@ bool RewardAdReady() {
 }
 }  // namespace
 
+void SelectorInfo::OnEnable() {
+    if (WaitsForVideo()) StartPoll();
+}
+
+bool SelectorInfo::WaitsForVideo() const {
+    const Engine::UI::Toggle* toggle = toggleCache.Get();
+    return waitingForAds && toggle && !toggle->Interactable();
+}
+
+void SelectorInfo::StartPoll() {
+    if (!poll.IsRunning() && GetGameObject()->ActiveInHierarchy()) poll = StartCoroutine(InternalUpdate());
+}
+
 void SelectorInfo::OnDestroy() {
     if (waitingForAds) AdManager::AdsReadyEvent.Remove(this, &SelectorInfo::ReattemptToChangeRV);
 }
@@ -56,7 +69,7 @@ void SelectorInfo::PrepareForRV() {
         waitingForAds = true;
     }
     if (!GetGameObject()->ActiveSelf()) GetGameObject()->SetActive(true);
-    if (GetGameObject()->ActiveInHierarchy()) StartCoroutine(InternalUpdate());
+    StartPoll();
 }
 
 void SelectorInfo::SetRVInteractability(bool state) {
@@ -66,13 +79,15 @@ void SelectorInfo::SetRVInteractability(bool state) {
 }
 
 Engine::Routine SelectorInfo::InternalUpdate() {
-    co_await Engine::WaitSeconds(updateRate);
-    Engine::UI::Toggle* toggle = toggleCache.Get();
-    if (toggle && toggle->Interactable()) co_return;
-    if (RewardAdReady()) {
-        SetRVInteractability(true);
-    } else {
-        StartCoroutine(InternalUpdate());
+    // Every `updateRate` seconds until the toggle is usable.
+    for (;;) {
+        co_await Engine::WaitSeconds(updateRate);
+        Engine::UI::Toggle* toggle = toggleCache.Get();
+        if (toggle && toggle->Interactable()) co_return;
+        if (RewardAdReady()) {
+            SetRVInteractability(true);
+            co_return;
+        }
     }
 }
 

@@ -29,6 +29,8 @@ public:
 
     Engine::GameObject* RVParticle() const { return rvParticle.Get(); }
 
+    /// A rewarded-video cell shown again goes on asking whether a video is ready (its poll stopped while hidden).
+    void OnEnable() override;
     void OnDestroy() override;
 
     void SetLockState(bool state);
@@ -39,11 +41,15 @@ public:
     /// Keeps the toggle disabled until a rewarded video is ready.
     virtual void PrepareForRV();
     void SetRVInteractability(bool state);
+    /// The cell waits for a rewarded video to be ready; until then its toggle stays unusable.
+    bool WaitsForVideo() const;
 
 private:
     Engine::Routine InternalUpdate();
     void ReattemptToChangeRV(bool adReady);
-    bool waitingForAds = false;
+    void StartPoll();
+    bool waitingForAds = false;  // subscribed to the readiness event
+    Engine::RoutineHandle poll;
 };
 
 }  // namespace Glimmora

@@ -10,6 +10,7 @@
 #include "core/PersistentUI.h"
 #include "core/Step.h"
 #include "core/StepLoader.h"
+#include "core/StepMainSelection.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "core/Utility.h"
@@ -49,6 +50,7 @@
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
@@ -378,11 +380,11 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
     optional.push_back(finishMakeUp);
     loader.makeUpSteps.finishMakeUpEntreeStep = finishMakeUp;
 
-    // Names the step indicators compare.
-    loader.customizeHair = steps.AddWithItems<CustomizeHair>("CustomizeHair", RVType::Hair);
-    loader.customizeTop = steps.AddWithItems<CustomizeTop>("CustomizeTop", RVType::Outfits);
-    loader.customizeShoe = steps.AddWithItems<CustomizeShoe>("CustomizeShoe", RVType::Shoe);
-    loader.customizeJewelry = steps.AddWithItems<CustomizeJewelry>("CustomizeJewelry", RVType::Jewelry);
+    // Names the step indicators compare. Their item rows come with the customization's UI (BuildCustomizeUI).
+    loader.customizeHair = steps.Add<CustomizeHair>("CustomizeHair");
+    loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
+    loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
+    loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
     // The customization block is reported as one mini-level, "Customizations".
     for (Step* step : std::initializer_list<Step*>{loader.customizeHair.Get(), loader.customizeTop.Get(),
                                                     loader.customizeShoe.Get(), loader.customizeJewelry.Get()}) {
@@ -390,7 +392,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
         optional.push_back(step->GetGameObject());
     }
 
-    loader.mainSelectionStep = steps.Add<Step>("MainSelection");
+    loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
     loader.newPosingStep = steps.Add<Step>("Posing");
     loader.newPosingStep->logMiniLevel = true;
@@ -600,6 +602,7 @@ void BuildMainScene() {
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
     BuildSteps(*manager, *loader, steps, character);
+    BuildCustomizeUI(canvas, *manager, *loader);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());

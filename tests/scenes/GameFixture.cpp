@@ -22,8 +22,8 @@ GameTest::GameTest() : wallClock(std::make_shared<Engine::FixedWallClock>(Engine
     runtime = std::make_unique<Engine::Runtime>(options);
 }
 
-void GameTest::Boot(int levelIndex) {
-    InstallSimulator();
+void GameTest::Boot(int levelIndex, Harvane::QeltPlugins::SdkSimulatorSettings sdk) {
+    InstallSimulator(sdk);
     Scenes::RegisterAll(runtime->Scenes());
     if (levelIndex >= 0) {
         Engine::PlayerPrefs::SetInt("Level", levelIndex);

@@ -22,7 +22,7 @@ protected:
 
     /// Starts the game from "Loading" on stored progress at `levelIndex` (-1: an empty data folder), the tutorial
     /// done and today's daily bonus already offered, and runs until the level's first step has begun.
-    void Boot(int levelIndex);
+    void Boot(int levelIndex, Harvane::QeltPlugins::SdkSimulatorSettings sdk = {});
     /// Runs frames until `done` holds or `seconds` of game time have passed; answers whether it held.
     bool RunUntil(const std::function<bool()>& done, double seconds = 30.0);
     /// Waits until `button` is shown and usable and neither the loading cover nor a fade covers the screen, then

@@ -14,6 +14,7 @@
 #include "services/AdManager.h"
 #include "tests/services/StartedClips.h"
 #include "shop/ShopCatalog.h"
+#include "shop/ShopManager.h"
 #include "tests/scenes/GameFixture.h"
 
 #include <fmt/format.h>
@@ -142,26 +143,23 @@ TEST_F(MainSceneTest, ACustomizationListMarksTheItemsARewardedVideoUnlocksOnceIt
     Boot(-1);  // the first level customizes the hair
     CustomizeHair* hair = Steps()->StepLoader()->customizeHair.Get();
     ASSERT_NE(hair, nullptr);
-    Engine::Transform* group = Steps()->GetUI(hair)->Find("ItemGroup");
-    ASSERT_NE(group, nullptr);
-    Engine::Transform* cells = group->Find("Cells");
-    // What the list builder makes: one locked cell per hair, each with its video label hidden.
-    std::vector<Engine::GameObject*> labels;
-    for (int i = 0; i < 24; ++i) {
-        Engine::GameObject* cell = Engine::GameObject::CreateWithTransform<Engine::RectTransform>(
-            fmt::format("Hair {}", i), cells->GetGameObject());
-        auto* selector = cell->AddComponent<SelectorInfo>();
-        selector->theLock = Engine::GameObject::Create("Lock", cell);
-        Engine::GameObject* label = Engine::GameObject::Create("RV", cell);
-        label->SetActive(false);
-        selector->rvLabel = label;
-        labels.push_back(label);
-    }
-    group->GetGameObject()->GetComponent<PopulateGroupUI>()->populateUIDone.Invoke();
+    auto* row = hair->customizeUI->GetComponent<PopulateGroupUI>();
+    ASSERT_NE(row, nullptr);
+    // The hair step's row is built when its step first shows it.
+    Steps()->currentStepIndex = hair->GetTransform()->GetSiblingIndex() - 1;
+    Steps()->NextStep();
+    RunUntil([row] { return row->modelGroupParent && row->modelGroupParent->GetTransform()->ChildCount() == 24; }, 2.0);
+    RunUntil([] { return false; }, 0.2);
+    Engine::Transform* cells = row->modelGroupParent->GetTransform();
+    ASSERT_EQ(cells->ChildCount(), 24);
     const std::vector<int>& offered = AdManager::instance->RegularHairRVs();
     for (int i = 0; i < 24; ++i) {
         const bool listed = std::find(offered.begin(), offered.end(), i) != offered.end();
-        EXPECT_EQ(labels[static_cast<size_t>(i)]->ActiveSelf(), listed) << "hair " << i;
+        const bool locked = ShopManager::instance->CheckLockedState(DataEnums::CustomizeTypes::Hair,
+                                                                    DataEnums::ItemTypes::Model, i);
+        const SelectorInfo* selector = cells->GetChild(i)->GetGameObject()->GetComponent<SelectorInfo>();
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->rvLabel->ActiveSelf(), listed && locked) << "hair " << i;
     }
 }
 
