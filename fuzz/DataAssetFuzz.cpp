@@ -1,6 +1,7 @@
-// Loads arbitrary bytes as a data asset of every type the game reads through Resources::Load, in a copy of the
-// game's assets folder so the references it names resolve to real assets. Whatever the bytes, a load gives the
-// asset or none (with a warning), never a crash, a hang or undefined behaviour, and an asset is loaded once.
+// Loads arbitrary bytes as a data asset of every type the game reads through Resources::Load, and as the
+// advertisement settings "Main" lays over its advertisement manager, in a copy of the game's assets folder so the
+// references it names resolve to real assets. Whatever the bytes, a load gives the asset or none (with a
+// warning), never a crash, a hang or undefined behaviour, and an asset is loaded once.
 #include "core/ItemList.h"
 #include "core/LevelDataCatalog.h"
 #include "core/LevelTemplate.h"
@@ -8,6 +9,8 @@
 #include "doll/PoseProfile.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/MaterialAsset.h"
 #include "engine/Runtime.h"
@@ -17,6 +20,7 @@
 #include "modes/BonusItemSpriteData.h"
 #include "modes/ChallengeSpriteList.h"
 #include "modes/RevengeSpriteList.h"
+#include "services/AdManager.h"
 #include "services/AudioManager.h"
 #include "shop/ShopCatalog.h"
 
@@ -80,5 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadOnce<Engine::TextureAsset>();
     LoadOnce<Engine::MaterialAsset>();
     LoadOnce<Engine::Sprite>();
+
+    // A template object: the manager gets its settings without waking up, as during a scene's build.
+    auto* ads = Engine::GameObject::CreatePrefab("AdManager")->AddComponent<AdManager>();
+    if (std::optional<Engine::Json> settings = runtime.Service<Engine::AssetDatabase>().ReadJson(kInputPath))
+        Engine::FromJsonInto(*settings, *ads);
     return 0;
 }
