@@ -56,7 +56,7 @@ std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
         return std::nullopt;
     }
     try {
-        return Json::parse(read.bytes);
+        return ParseWithin(read.bytes);
     } catch (const std::exception& e) {
         Log::Warning(fmt::format("Asset '{}' is malformed: {}", path, e.what()));
         return std::nullopt;

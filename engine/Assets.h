@@ -35,8 +35,9 @@ class AssetDatabase : public EngineService {
 public:
     explicit AssetDatabase(Runtime& runtime);
 
-    /// Reads "<path>.json" under the assets folder; none and a warning naming the path and the fault when it is
-    /// missing, malformed or outside the assets folder.
+    /// Reads "<path>.json" under the assets folder within the default JsonLimits (numbers clamped, deep nesting
+    /// malformed); none and a warning naming the path and the fault when it is missing, malformed or outside the
+    /// assets folder.
     std::optional<Json> ReadJson(std::string_view path) const;
     /// Paths (without ".json") of the assets directly or deeply under `folder`, sorted naturally
     /// ("Level 2" before "Level 10"); empty with a warning when `folder` is outside the assets folder.

@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -14,7 +15,8 @@ namespace Engine {
 namespace {
 // Far above any picture the game makes; refuses files whose header would ask for gigabytes.
 constexpr int kMaxSide = 16384;
-
+// The PNG signature. Every picture the game reads is a PNG, so decoding starts only after it: the codec knows
+// other formats too, some with no signature, and a few stray bytes would read as tens of millions of pixels.
 constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr uint8_t kFilterUp = 2;
 constexpr int kCompressionLevel = 1;
@@ -40,6 +42,11 @@ bool ImageConversion::LoadImage(Texture2D* texture, std::span<const uint8_t> dat
     }
     if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         Log::Warning(fmt::format("LoadImage: '{}' got {} bytes, which is no picture", texture->GetName(), data.size()));
+        return false;
+    }
+    if (data.size() < std::size(kSignature) ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), data.begin())) {
+        Log::Warning(fmt::format("LoadImage: '{}' is not a PNG picture", texture->GetName()));
         return false;
     }
     const int length = static_cast<int>(data.size());

@@ -10,8 +10,8 @@ class Texture2D;
 
 class ImageConversion {
 public:
-    /// Decodes a picture file's bytes into `texture`, which takes the picture's size (its format stays);
-    /// on failure the texture is unchanged, a warning says why, and the answer is false.
+    /// Decodes a PNG file's bytes into `texture`, which takes the picture's size (its format stays); on failure
+    /// (other formats included) the texture is unchanged, a warning says why, and the answer is false.
     static bool LoadImage(Texture2D* texture, std::span<const uint8_t> data);
     /// The texture as PNG bytes (RGB for RGB24, RGBA otherwise); empty if encoding failed.
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);

@@ -30,6 +30,16 @@ std::string ToJson(const T& record, bool pretty = false) {
     return pretty ? j.dump(2) : j.dump();
 }
 
+/// Bounds on JSON read from files: deeper nesting is refused, and every number is clamped to the magnitude so it
+/// converts safely into any int, float or enumeration field (a conversion out of range is undefined behaviour).
+struct JsonLimits {
+    int maxDepth = 32;
+    double maxMagnitude = 1.0e9;
+};
+
+/// Parses text within `limits`; throws on malformed text or deeper nesting, as Json::parse does.
+Json ParseWithin(std::string_view text, const JsonLimits& limits = {});
+
 /// Reads a record from text; on failure answers nothing and fills `error` when given.
 template <class T>
 std::optional<T> FromJson(std::string_view text, JsonError* error = nullptr) {

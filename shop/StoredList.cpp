@@ -11,21 +11,8 @@ namespace Glimmora::Shops {
 using Engine::Json;
 
 std::optional<Json> StoredList::ParseText(std::string_view text, std::string* error) {
-    auto guard = [](int depth, Json::parse_event_t event, Json& parsed) -> bool {
-        if (depth > kMaxDepth) throw std::invalid_argument("nested deeper than any stored record");
-        if (event != Json::parse_event_t::value || !parsed.is_number()) return true;
-        if (parsed.is_number_float()) {
-            parsed = std::clamp(parsed.get<double>(), -kMaxMagnitude, kMaxMagnitude);
-        } else if (parsed.is_number_unsigned()) {
-            parsed = std::min<uint64_t>(parsed.get<uint64_t>(), static_cast<uint64_t>(kMaxMagnitude));
-        } else {
-            auto limit = static_cast<int64_t>(kMaxMagnitude);
-            parsed = std::clamp<int64_t>(parsed.get<int64_t>(), -limit, limit);
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), guard);
+        return Engine::ParseWithin(text, {kMaxDepth, kMaxMagnitude});
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

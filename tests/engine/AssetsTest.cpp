@@ -147,6 +147,24 @@ TEST_F(AssetsTest, ATypedRecordWithNestedReferencesLoadsThemAsAssets) {
     EXPECT_EQ(written["next"], "Level Data/Level 8");
 }
 
+TEST_F(AssetsTest, NumbersBeyondAnyFieldAreClampedAndDeepNestingIsMalformed) {
+    // Converting 1e10 into an int field is undefined; the asset loads with its numbers bounded instead.
+    WriteAsset("Level Data/Huge", R"({"number": 1e10, "theme": -1e300,
+                                      "rewards": [{"amount": 18446744073709551615}, {"amount": -9223372036854775807}]})");
+    LevelAsset* level = Resources::Load<LevelAsset>("Level Data/Huge");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->number, 1000000000);
+    EXPECT_EQ(static_cast<int>(level->theme), -1000000000);
+    ASSERT_EQ(level->rewards.size(), 2u);
+    EXPECT_EQ(level->rewards[0].amount, 1000000000);
+    EXPECT_EQ(level->rewards[1].amount, -1000000000);
+
+    WriteAsset("Level Data/Deep", R"({"rewards": )" + std::string(1000, '[') + std::string(1000, ']') + "}");
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<LevelAsset>("Level Data/Deep"), nullptr);
+    EXPECT_TRUE(capture.ContainsFragment("Asset 'Level Data/Deep' is malformed: nested deeper than 32 levels"));
+}
+
 TEST_F(AssetsTest, AReferenceToAMalformedAssetReadsAsNone) {
     WriteAsset("Lists/Broken", R"({"items": "many"})");
     WriteAsset("Level Data/Level 1", R"({"number": 1, "shop": "Lists/Broken"})");
