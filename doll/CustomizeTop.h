@@ -2,11 +2,14 @@
 // The customization step of one clothing category.
 #include "core/Step.h"
 
+#include <cstdint>
+
 namespace Glimmora {
 
 class CustomizeTop : public Step {
 public:
     int currentTopIndex = 0;  // position of the chosen item; 0 is the category's first item
+    int32_t OutfitPrice = 0;  // worth the choice adds to the doll's value (the first item is worth nothing)
 };
 
 }  // namespace Glimmora

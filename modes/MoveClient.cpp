@@ -261,7 +261,7 @@ Engine::Routine MoveClient::PreviousClientRoutine(Engine::Ref<Engine::GameObject
     co_await Engine::WaitSeconds(0.5f);
 
     rotate = false;
-    if (ClientManager* live = ClientManager::instance.Get()) live->waitForPrevClient = false;
+    if (ClientManager* live = ClientManager::instance.Get()) live->StopWaitingForPrevClient();
     StartCoroutine(TempBoolController(true));
     if (Tweener* tweener = TweenerOf(client.Get())) {
         tweener->UpdateTarget(outPos.Get());
