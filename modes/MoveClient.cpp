@@ -139,16 +139,19 @@ Engine::Routine MoveClient::AssignPositionsOfClients(bool nextClient, bool hasPr
             if (i == 0) {
                 if (Intro* intro = Engine::FindObjectOfType<Intro>(true)) intro->DisableLevelButtons();
                 ClientManager* manager = ClientManager::instance.Get();
-                if (manager) manager->waitForPrevClient = true;
                 Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;
                 Client* savedClient = saved ? saved->GetComponent<Client>() : nullptr;
                 prevClientObj = saved;
+                currentClientIndex = -1;  // the first advance brings client 0 to the front
                 if (savedClient && resultPos.Get()) {
+                    manager->waitForPrevClient = true;
                     PutAt(*savedClient, *resultPos.Get());
                     saved->SetActive(true);
                     savedClient->isMainClient = true;
-                    currentClientIndex = -1;
                     StartCoroutine(PreviousClientRoutine(saved));
+                } else {
+                    // Nobody can walk out to end the wait: the line must not wait for her.
+                    Engine::Log::Warning("The saved client cannot be shown; the line goes on without her");
                 }
                 settle(saved, i);
             } else {
