@@ -584,8 +584,10 @@ void BuildMainScene() {
     manager->cameraParent = cameraParent->GetTransform();
     manager->stepUI = stepUI->GetTransform();
     manager->dollVisualDataManager = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
-    manager->dailyBonusView = BuildDailyBonusView(canvas);
-    manager->dailyRewardView = BuildDailyRewardView(canvas);
+    // The dialogs open over everything, the end screens and the unlock calendar included.
+    GameObject* dialogs = Canvas("DialogCanvas", 200);
+    manager->dailyBonusView = BuildDailyBonusView(dialogs);
+    manager->dailyRewardView = BuildDailyRewardView(dialogs);
 
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
@@ -595,6 +597,7 @@ void BuildMainScene() {
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
+    AddButtonSounds(dialogs);
     BuildUnlockMenu(loader->introStep->unlocksButton.Get());
 }
 
