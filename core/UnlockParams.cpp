@@ -24,7 +24,7 @@ float UnlockParams::PercentBefore(int32_t levelNumber) const {
     if (!IsValid()) return 0.0f;
     const auto done = static_cast<float>(static_cast<int64_t>(levelNumber) - startLevel);
     const auto length = static_cast<float>(static_cast<int64_t>(endLevel) - startLevel + 1);
-    return done / length * 100.0f;
+    return done * 100.0f / length;  // whole percentages come out exact, so a bar stops on them
 }
 
 int FindUnlockRange(const std::vector<UnlockParams>& ranges, int32_t levelNumber) {

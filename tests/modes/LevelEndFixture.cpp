@@ -15,6 +15,8 @@
 #include "services/AdManager.h"
 #include "shop/MoneyOutroScript.h"
 #include "shop/ShopManager.h"
+#include "shop/UnlockMenu.h"
+#include "shop/UnlockProgress.h"
 
 namespace Glimmora::Testing {
 
@@ -62,7 +64,12 @@ void LevelEndTest::Build(const LevelEndSetup& setup) {
         auction->currentBiddingPrice = setup.bid;
         loader->auctionStep = auction;
         loaderRef = loader;
+        if (setup.calendar) Scenes::BuildUnlockMenu(nullptr);
+        Scenes::BuildUnlockProgress(canvas);
+        hubBar = canvas->GetComponentInChildren<UnlockProgress>();
     });
+    gameManager->SaveFantasyLevelState(setup.fantasyLevel);
+    calendar = UnlockMenu::instance;
     shop->UpdateMoney(setup.balance);
     clients->goalAchieved = setup.goalAchieved;
     const Engine::Transform* screen = Manager()->GetUI(ending.Get())->Find("MoneyScreen");

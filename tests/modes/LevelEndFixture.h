@@ -2,7 +2,8 @@
 // The end of a main level, built as the main scene builds it: a step before the ending, the ending (its card,
 // money screen and unlock panel from the scene's own building block) and a step after it that shows where play
 // went on; the economy, the level's template and unlock table, the client service, the advertisement manager and
-// a step loader holding an auction step whose bid stands.
+// a step loader holding an auction step whose bid stands; beside them the hub's unlock bar and, on request, the
+// unlock calendar.
 #include "core/LevelTemplate.h"
 #include "core/UnlockParams.h"
 #include "tests/core/LevelFixture.h"
@@ -22,6 +23,8 @@ class MoneyOutroScript;
 class ShopManager;
 class StepLoader;
 class UnlockCustomize;
+class UnlockMenu;
+class UnlockProgress;
 }  // namespace Glimmora
 
 namespace Glimmora::Testing {
@@ -37,6 +40,8 @@ struct LevelEndSetup {
     int rvRewardMultiplier = 3;
     int32_t balance = 0;
     std::vector<UnlockParams> unlocks;
+    bool fantasyLevel = false;  // the fantasy variant of the level is played
+    bool calendar = false;      // the scene has the unlock calendar
 };
 
 class LevelEndTest : public LevelTest {
@@ -57,6 +62,8 @@ protected:
     Engine::Ref<ShopManager> shop;
     Engine::Ref<ClientManager> clients;
     Engine::Ref<RecordingStep> after;  // begun once the ending has moved on
+    Engine::Ref<UnlockMenu> calendar;
+    Engine::Ref<UnlockProgress> hubBar;  // the hub's unlock bar, built beside the steps
     LevelTemplate* level = nullptr;
 
 private:
