@@ -2,6 +2,7 @@
 
 #include "core/DataContainer.h"
 #include "core/StepLoader.h"
+#include "doll/CustomizeTop.h"
 #include "engine/Assets.h"
 #include "engine/EventSystem.h"
 #include "engine/InputDriver.h"
@@ -51,18 +52,32 @@ void LevelEndTest::Build(const LevelEndSetup& setup) {
         uis = stepUI->GetTransform();
         Manager()->stepUI = uis;
         AddStep("Before");
-        Engine::GameObject* outro = Engine::GameObject::Create("Outro", Manager()->GetGameObject());
-        Engine::GameObject::Create("Outro Camera", cameras->GetGameObject());
-        Engine::GameObject* ui = Scenes::FullPanel("Outro UI", stepUI);
-        ending = outro->AddComponent<Ending>();
-        Scenes::BuildEnding(*ending.Get(), ui);
+        // A step as the scene has it: its object, its camera and its UI as a panel of the step canvas.
+        auto addStep = [&](const std::string& name, Engine::GameObject*& ui) {
+            Engine::GameObject::Create(name + " Camera", cameras->GetGameObject());
+            ui = Scenes::FullPanel(name + " UI", stepUI);
+            return Engine::GameObject::Create(name, Manager()->GetGameObject());
+        };
+        Engine::GameObject* ui = nullptr;
+        Engine::GameObject* closing = Engine::GameObject::Create("Closing");
+        AuctionStep* sale = nullptr;
+        if (setup.auctionStep) {
+            sale = addStep("Auction", ui)->AddComponent<AuctionStep>();
+            Scenes::BuildAuction(*sale, ui, nullptr);
+        } else {
+            sale = Engine::GameObject::Create("Auction", closing)->AddComponent<AuctionStep>();
+            sale->currentBiddingPrice = setup.bid;
+        }
+        auction = sale;
+        auto* end = addStep("Outro", ui)->AddComponent<Ending>();
+        ending = end;
+        Scenes::BuildEnding(*end, ui);
         after = AddStep("After");
 
-        Engine::GameObject* closing = Engine::GameObject::Create("Closing");
         auto* loader = closing->AddComponent<StepLoader>();
-        auction = Engine::GameObject::Create("Auction", closing)->AddComponent<AuctionStep>();
-        auction->currentBiddingPrice = setup.bid;
-        loader->auctionStep = auction;
+        loader->auctionStep = sale;
+        loader->customizeTop = Engine::GameObject::Create("CustomizeTop", closing)->AddComponent<CustomizeTop>();
+        loader->customizeTop->OutfitPrice = setup.dollWorth;
         loaderRef = loader;
         if (setup.calendar) Scenes::BuildUnlockMenu(nullptr);
         Scenes::BuildUnlockProgress(canvas);

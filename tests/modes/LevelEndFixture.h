@@ -1,5 +1,6 @@
 #pragma once
-// The end of a main level, built as the main scene builds it: a step before the ending, the ending (its card,
+// The end of a main level, built as the main scene builds it: a step before the ending, the auction on request,
+// the ending (its card,
 // money screen and unlock panel from the scene's own building block) and a step after it that shows where play
 // went on; the economy, the level's template and unlock table, the client service, the advertisement manager and
 // a step loader holding an auction step whose bid stands; beside them the hub's unlock bar and, on request, the
@@ -34,7 +35,9 @@ struct LevelEndSetup {
     int32_t rewardAmt = 200;
     int32_t failRewardAmt = 60;
     bool hasAuction = false;
-    int bid = 0;              // the auction's standing bid
+    int bid = 0;              // the auction's standing bid (without the auction step)
+    bool auctionStep = false;  // the level plays its auction (as the scene builds it) before the ending
+    int32_t dollWorth = 0;    // the worth the chosen outfit adds to the doll
     bool goalAchieved = false;
     bool disableAds = true;   // a video collect then succeeds at once
     int rvRewardMultiplier = 3;
