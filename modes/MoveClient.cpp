@@ -134,25 +134,26 @@ Engine::Routine MoveClient::AssignPositionsOfClients(bool nextClient, bool hasPr
     }
 
     if (!nextClient) {
+        ClientManager* manager = ClientManager::instance.Get();
+        Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;
+        Client* savedClient = saved ? saved->GetComponent<Client>() : nullptr;
+        if (!savedClient || !resultPos.Get()) {
+            // Nobody would walk out to end the wait for her: the line is placed as if there were no saved client.
+            Engine::Log::Warning("The saved client cannot be shown; the line goes on without her");
+            StartCoroutine(AssignPositionsOfClients(false, false));
+            co_return;
+        }
         SetStartPosForClients();
         for (int i = 0; i < places; ++i) {
             if (i == 0) {
                 if (Intro* intro = Engine::FindObjectOfType<Intro>(true)) intro->DisableLevelButtons();
-                ClientManager* manager = ClientManager::instance.Get();
-                Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;
-                Client* savedClient = saved ? saved->GetComponent<Client>() : nullptr;
+                manager->waitForPrevClient = true;
                 prevClientObj = saved;
-                currentClientIndex = -1;  // the first advance brings client 0 to the front
-                if (savedClient && resultPos.Get()) {
-                    manager->waitForPrevClient = true;
-                    PutAt(*savedClient, *resultPos.Get());
-                    saved->SetActive(true);
-                    savedClient->isMainClient = true;
-                    StartCoroutine(PreviousClientRoutine(saved));
-                } else {
-                    // Nobody can walk out to end the wait: the line must not wait for her.
-                    Engine::Log::Warning("The saved client cannot be shown; the line goes on without her");
-                }
+                PutAt(*savedClient, *resultPos.Get());
+                saved->SetActive(true);
+                savedClient->isMainClient = true;
+                currentClientIndex = -1;
+                StartCoroutine(PreviousClientRoutine(saved));
                 settle(saved, i);
             } else {
                 if (i > clients) {
