@@ -6,9 +6,11 @@ namespace Glimmora {
 
 void IntroOutro2::OnStepStart() {
     Step::OnStepStart();
-    Invoke([self = Engine::Ref<IntroOutro2>(this)] {
-        if (IntroOutro2* step = self.Get()) step->ShowButton();
-    }, duration, "ShowButton");
+    Invoke(
+        [self = Engine::Ref<IntroOutro2>(this)] {
+            if (IntroOutro2* step = self.Get()) step->ShowButton();
+        },
+        duration, "ShowButton");
 }
 
 void IntroOutro2::ShowButton() {

@@ -11,7 +11,7 @@ namespace Glimmora {
 
 class IntroOutro2 : public Step {
 public:
-    float duration = 5.0f;                      // seconds from the start to the next button
+    float duration = 5.0f;                       // seconds from the start to the next button
     Engine::Ref<Engine::GameObject> nextButton;  // ends the step; may be absent
 
     void OnStepStart() override;

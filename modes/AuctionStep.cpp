@@ -91,8 +91,8 @@ void AuctionStep::SpawnBidders() {
     for (size_t i = 0; i < spawnPoints.size() && static_cast<int>(i) < maxBiddingAmount; ++i) {
         if (currentClientPrefabs.empty()) break;
         const int pick = Engine::Random::Range(0, static_cast<int>(currentClientPrefabs.size()));
-        Engine::GameObject* bidder = Engine::Instantiate(currentClientPrefabs[static_cast<size_t>(pick)].Get(),
-                                                         spawnPoints[i].Get());
+        Engine::GameObject* bidder =
+            Engine::Instantiate(currentClientPrefabs[static_cast<size_t>(pick)].Get(), spawnPoints[i].Get());
         currentClientPrefabs.erase(currentClientPrefabs.begin() + pick);  // no template twice
         if (!bidder) continue;
         auctionClients.push_back(bidder);
@@ -171,10 +171,9 @@ void AuctionStep::UpdateReactionBubble(bool show) {
     if (!bubble) return;
     if (show) {
         Engine::UI::Text* text = reactionBubbleText.Get();
-        const Engine::GameObject* bidder =
-            currentClientIndex < static_cast<int>(auctionClients.size())
-                ? auctionClients[static_cast<size_t>(currentClientIndex)].Get()
-                : nullptr;
+        const Engine::GameObject* bidder = currentClientIndex < static_cast<int>(auctionClients.size())
+                                               ? auctionClients[static_cast<size_t>(currentClientIndex)].Get()
+                                               : nullptr;
         // The bubble points at its bidder: mirrored for one standing right of the centre; the text reads the
         // right way round inside it.
         const bool right = bidder && bidder->GetTransform()->Position().x > 0.0f;
@@ -183,8 +182,8 @@ void AuctionStep::UpdateReactionBubble(bool show) {
         if (text) {
             text->GetTransform()->SetLocalScale(mirror);
             if (!reactionList.empty())
-                text->SetText(reactionList[static_cast<size_t>(
-                    Engine::Random::Range(0, static_cast<int>(reactionList.size())))]);
+                text->SetText(
+                    reactionList[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(reactionList.size())))]);
         }
         if (currentClientIndex < static_cast<int>(bubblePositionOffsets.size())) {
             const Engine::Vector2 offset = bubblePositionOffsets[static_cast<size_t>(currentClientIndex)];

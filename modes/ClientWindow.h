@@ -24,8 +24,8 @@ class Client;
 
 class ClientWindow : public Engine::Component {
 public:
-    Engine::Ref<Engine::Transform> clientPos;     // where the client copy stands
-    Engine::Ref<Engine::Transform> speechBubble;  // may be absent
+    Engine::Ref<Engine::Transform> clientPos;                  // where the client copy stands
+    Engine::Ref<Engine::Transform> speechBubble;               // may be absent
     Engine::Vector3 speechBubbleTweenScale{1.0f, 1.0f, 1.0f};  // the bubble's open scale
     float speechBubbleTweenDuration = 0.3f;
     float speechBubbleIntervalDuration = 5.0f;
@@ -34,7 +34,7 @@ public:
     bool promptTextOnActivate = true;
 
     Engine::RoutineHandle promptCoroutine;
-    Engine::Ref<Client> currentClient;  // the shown copy
+    Engine::Ref<Client> currentClient;             // the shown copy
     std::optional<Engine::Vector3> originalScale;  // the bubble's closed scale, recorded once
     int promptedIndex = 0;
 

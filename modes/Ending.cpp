@@ -138,9 +138,11 @@ Engine::Routine Ending::FlashGalleryWithNewPic() {
     // The gallery reads the new picture from the data folder each time it opens.
     co_await Engine::WaitSeconds(0.5f);
     Show(trueEndPanel, true);
-    Invoke([self = Engine::Ref<Ending>(this)] {
-        if (Ending* ending = self.Get()) ending->PlayEmojiBurstFX();
-    }, 0.25f);
+    Invoke(
+        [self = Engine::Ref<Ending>(this)] {
+            if (Ending* ending = self.Get()) ending->PlayEmojiBurstFX();
+        },
+        0.25f);
     if (HapticManager* haptics = HapticManager::instance.Get()) haptics->StartContinousHaptic();
     co_await Engine::WaitSeconds(1.5f);
     if (HapticManager* haptics = HapticManager::instance.Get()) haptics->StopContinousHaptic();
@@ -162,15 +164,15 @@ Engine::Routine Ending::ShowStars() {
         }
         const Engine::Ref<Engine::GameObject> starRef(star);
         Engine::Transform* scale = star->GetTransform();
-        fill.Append(Engine::Tweens::PunchScale(scale, scale->LocalScale() * scaleMultiplier, scaleDuration, vibrato,
-                                               elasticity)
-                        .OnStart([starRef] {
-                            Engine::GameObject* shown = starRef.Get();
-                            if (!shown) return;
-                            shown->SetActive(true);
-                            if (Engine::Transform* look = shown->GetTransform()->GetChild(0))
-                                look->GetGameObject()->SetActive(true);
-                        }));
+        fill.Append(
+            Engine::Tweens::PunchScale(scale, scale->LocalScale() * scaleMultiplier, scaleDuration, vibrato, elasticity)
+                .OnStart([starRef] {
+                    Engine::GameObject* shown = starRef.Get();
+                    if (!shown) return;
+                    shown->SetActive(true);
+                    if (Engine::Transform* look = shown->GetTransform()->GetChild(0))
+                        look->GetGameObject()->SetActive(true);
+                }));
     }
     fill.SetLink(this);
     co_await Engine::NextFrame();

@@ -23,8 +23,8 @@ namespace Glimmora {
 
 class Ending : public Step {
 public:
-    Engine::Ref<Engine::GameObject> _keybalance;  // the key balance, hidden during the ending
-    Engine::Ref<Engine::GameObject> trueEndPanel;  // the result card
+    Engine::Ref<Engine::GameObject> _keybalance;     // the key balance, hidden during the ending
+    Engine::Ref<Engine::GameObject> trueEndPanel;    // the result card
     Engine::Ref<Engine::UI::RawImage> pictureImage;  // the photo of the finished doll
     Engine::Ref<Engine::UI::Text> usernameInCard;
     Engine::Ref<Engine::UI::Text> rewardText;
@@ -32,8 +32,8 @@ public:
     Engine::Ref<Engine::GameObject> priceTag;
     Engine::Ref<Engine::GameObject> backButton;
     Engine::Ref<Engine::GameObject> poseSelector;
-    Engine::Ref<Engine::UI::Button> nextButton;    // the plain collect
-    Engine::Ref<Engine::UI::Button> rvNextButton;  // the collect through a rewarded video
+    Engine::Ref<Engine::UI::Button> nextButton;          // the plain collect
+    Engine::Ref<Engine::UI::Button> rvNextButton;        // the collect through a rewarded video
     std::vector<Engine::Ref<Engine::GameObject>> stars;  // child 0 of each is its filled look
     Engine::Ref<Engine::GameObject> starsParent;
     float scaleDuration = 1.0f;

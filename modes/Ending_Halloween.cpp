@@ -25,7 +25,8 @@ void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* name) {
 void Ending_Halloween::OnStepStart() {
     Step::OnStepStart();
     StartCoroutine(StartRoutine());
-    if (auto* walker = character.Get()) walker->UpdateTarget(sadako() ? sadakoTargetPos.Get() : anabelleTargetPos.Get());
+    if (auto* walker = character.Get())
+        walker->UpdateTarget(sadako() ? sadakoTargetPos.Get() : anabelleTargetPos.Get());
     Trigger(girlAnim, sadako() ? "sadako" : "turnHead");
     if (Engine::Animator* girl = girlAnim.Get()) girl->SetFloat("motionTime", 0.0f);
     Trigger(boyAnim, "wave");

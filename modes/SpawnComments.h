@@ -13,9 +13,9 @@ namespace Glimmora {
 class SpawnComments : public Engine::Component {
 public:
     Engine::Ref<Engine::GameObject> textSpawn;  // one floating comment
-    float timer = 0.0f;       // seconds until the next comment
-    float actualTime = 0.0f;  // seconds since the last one
-    bool timerFlag = true;    // a new wait is to be drawn
+    float timer = 0.0f;                         // seconds until the next comment
+    float actualTime = 0.0f;                    // seconds since the last one
+    bool timerFlag = true;                      // a new wait is to be drawn
     bool timerStart = false;
 
     void Update() override;

@@ -216,8 +216,8 @@ void BuildAuction(AuctionStep& auction, GameObject* ui, GameObject* stage) {
     end->SetActive(false);
     auction.endPanel = end;
     GameObject* endButtons = Panel("EndButtons", ui, {0.0f, -750.0f}, {800.0f, 200.0f});
-    auction.endPlayAcceptedNoAdsButton = BoundButton<AuctionStep>(
-        "ContinueButton", endButtons, {0.0f, 0.0f}, "Continue", &auction, [](AuctionStep& a) {
+    auction.endPlayAcceptedNoAdsButton =
+        BoundButton<AuctionStep>("ContinueButton", endButtons, {0.0f, 0.0f}, "Continue", &auction, [](AuctionStep& a) {
             if (StepsManager* steps = StepsManager::instance.Get()) steps->NextStep(a);
         });
     endButtons->SetActive(false);
@@ -255,8 +255,9 @@ void BuildCard(Ending& ending, GameObject* ui) {
 
     GameObject* stars = Panel("Stars", card, {0.0f, 460.0f}, {480.0f, 140.0f});
     for (int i = 0; i < 3; ++i) {
-        Engine::UI::Image* star = Image(fmt::format("Star {}", i), stars, {-150.0f + 150.0f * static_cast<float>(i), 0.0f},
-                                        {110.0f, 110.0f}, Engine::Color(0.3f, 0.3f, 0.3f, 1.0f));
+        Engine::UI::Image* star =
+            Image(fmt::format("Star {}", i), stars, {-150.0f + 150.0f * static_cast<float>(i), 0.0f}, {110.0f, 110.0f},
+                  Engine::Color(0.3f, 0.3f, 0.3f, 1.0f));
         star->raycastTarget = false;
         Image("Filled", star->GetGameObject(), {0.0f, 0.0f}, {110.0f, 110.0f}, kCoinColor)->raycastTarget = false;
         ending.stars.push_back(star->GetGameObject());
@@ -294,8 +295,9 @@ UnlockCustomize* BuildUnlockPanel(GameObject* ui) {
     panel->unlockImageInPanel = Image("UnlockedPicture", announcement, {0.0f, 100.0f}, {500.0f, 500.0f});
     panel->unlockImageInPanel->raycastTarget = false;
     panel->unlockItemTextInPanel = Caption("UnlockedName", announcement, {0.0f, -250.0f}, "", 56);
-    Engine::UI::Button* next = BoundButton<UnlockCustomize>("UnlockNextButton", announcement, {0.0f, -650.0f}, "Next",
-                                                            panel, [](UnlockCustomize& p) { p.UnlockNextButtonFunction(); });
+    Engine::UI::Button* next =
+        BoundButton<UnlockCustomize>("UnlockNextButton", announcement, {0.0f, -650.0f}, "Next", panel,
+                                     [](UnlockCustomize& p) { p.UnlockNextButtonFunction(); });
     next->GetGameObject()->SetActive(false);
     panel->unlockNextButton = next;
     panel->confettiFX.push_back(Confetti("UnlockConfetti", announcement));

@@ -13,12 +13,14 @@ std::string ShortBalanceText(int64_t value) {
 }
 
 void BalanceUpdateListener::Start() {
-    if (ShopManager* shop = ShopManager::instance.Get()) shop->BalanceUpdate.Add(this, &BalanceUpdateListener::UpdateBalanceUI);
+    if (ShopManager* shop = ShopManager::instance.Get())
+        shop->BalanceUpdate.Add(this, &BalanceUpdateListener::UpdateBalanceUI);
     UpdateBalanceUI();
 }
 
 void BalanceUpdateListener::OnDestroy() {
-    if (ShopManager* shop = ShopManager::instance.Get()) shop->BalanceUpdate.Remove(this, &BalanceUpdateListener::UpdateBalanceUI);
+    if (ShopManager* shop = ShopManager::instance.Get())
+        shop->BalanceUpdate.Remove(this, &BalanceUpdateListener::UpdateBalanceUI);
 }
 
 void BalanceUpdateListener::UpdateBalanceUI() {

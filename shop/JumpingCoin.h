@@ -16,7 +16,7 @@ class MoveInArc;
 
 class JumpingCoin : public Engine::Component {
 public:
-    float jumpPower = 100.0f;  // not read
+    float jumpPower = 100.0f;    // not read
     float tweenDuration = 0.3f;  // not read
     float jumpIntervalDuration = 0.1f;
     Engine::Ref<MoveInArc> coin1;

@@ -14,7 +14,7 @@ namespace Glimmora {
 
 class MoneyEffect : public Engine::Component {
 public:
-    int numOfCoin = 0;  // coins left to fly
+    int numOfCoin = 0;                                 // coins left to fly
     Engine::Ref<Engine::GameObject> flyingCashPrefab;  // the coin template
     Engine::Ref<Engine::Transform> moneyPoint;         // where the coins appear
     Engine::Ref<Engine::Transform> coinImage;          // the balance icon they fly to

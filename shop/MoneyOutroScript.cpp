@@ -108,8 +108,9 @@ void MoneyOutroScript::RecapRVButton() {
     // While the video plays the plain collect waits: taking it meanwhile would leave the video nothing to pay.
     videoShowing = true;
     if (Engine::UI::Button* plain = nonRVNextButton.Get()) plain->SetInteractable(false);
-    const char* location = isRevengeLevel ? "RevengeCollectReward" : isBonusLevel ? "BonusCollectReward"
-                                                                                  : "CollectReward";
+    const char* location = isRevengeLevel ? "RevengeCollectReward"
+                           : isBonusLevel ? "BonusCollectReward"
+                                          : "CollectReward";
     ads->ShowRewardedAd(location, rewarded);
 }
 
@@ -133,8 +134,7 @@ void MoneyOutroScript::CollectMoneys() {
 
 Engine::Routine MoneyOutroScript::MoneyButtonHandler() {
     const Engine::Ref<Engine::UI::Button> guarded = nextButton;
-    if (Engine::UI::Button* button = guarded.Get(); button && !button->IsInteractable())
-        co_await Engine::NextFrame();
+    if (Engine::UI::Button* button = guarded.Get(); button && !button->IsInteractable()) co_await Engine::NextFrame();
     if (Engine::UI::Button* button = guarded.Get()) button->SetInteractable(false);
     co_await Engine::WaitSeconds(1.0f);
     if (Engine::UI::Button* button = guarded.Get()) button->SetInteractable(true);

@@ -44,14 +44,14 @@ public:
     Engine::Ref<Engine::UI::Button> nextButton;       // the control the button guard holds back
     Engine::Ref<Engine::UI::Button> rvNextButton;     // collect through a rewarded video
     Engine::Ref<Engine::UI::Button> nonRVNextButton;  // the plain collect
-    bool showAd = true;  // one rewarded video per screen
+    bool showAd = true;                               // one rewarded video per screen
     bool isRevengeLevel = false;
     bool isBonusLevel = false;
     bool isChallengeLevel = false;
     int32_t rewardAmount = 0;  // the reward as written, before the goal and the video
 
-    bool paid = false;         // the reward has been handed to the economy
-    int64_t paidAmount = 0;    // what the balance gained from it: the amount the coins count in
+    bool paid = false;          // the reward has been handed to the economy
+    int64_t paidAmount = 0;     // what the balance gained from it: the amount the coins count in
     bool videoShowing = false;  // a rewarded video is on screen
     bool leaving = false;       // the screen has opened the announcement or moved on
 

@@ -136,9 +136,11 @@ int64_t UnlockCustomize::NextLevelButtonLog(int32_t multiplier) {
 }
 
 void UnlockCustomize::NextButtonOn() {
-    Invoke([self = Engine::Ref<UnlockCustomize>(this)] {
-        if (UnlockCustomize* panel = self.Get()) Show(panel->nextButton, true);
-    }, 1.5f);
+    Invoke(
+        [self = Engine::Ref<UnlockCustomize>(this)] {
+            if (UnlockCustomize* panel = self.Get()) Show(panel->nextButton, true);
+        },
+        1.5f);
 }
 
 void UnlockCustomize::UnlockNextButtonFunction() {

@@ -40,7 +40,7 @@ public:
     Engine::Ref<Engine::UI::Text> unlockItemTextInPanel;
     std::vector<Engine::Ref<Engine::UI::Image>> unlockSprite;
     std::vector<Engine::Ref<Engine::UI::Text>> unlockText;
-    Engine::Ref<Engine::GameObject> unlockPanel;     // the announcement
+    Engine::Ref<Engine::GameObject> unlockPanel;       // the announcement
     Engine::Ref<Engine::UI::Button> unlockNextButton;  // leaves the level after an announcement
     Engine::Ref<Engine::GameObject> tutorialParent;
     std::vector<Engine::Ref<Engine::ParticleSystem>> confettiFX;
@@ -54,12 +54,12 @@ public:
 
     bool showUnlock = false;  // a range applies to this level
     bool calculate = false;
-    float percentage = 0.0f;  // of the range, counting the level just finished
+    float percentage = 0.0f;                     // of the range, counting the level just finished
     Engine::Ref<Engine::Sprite> temp;            // the range's unlocked picture
     std::vector<UnlockParamData> tempParamData;  // the range's entries
-    int indexForUnlock = 0;  // the range that applies (0 when none does)
-    bool allowLog = true;    // the level-end reward has not been paid yet
-    bool hasChangedLevel = false;  // the announcement has begun
+    int indexForUnlock = 0;                      // the range that applies (0 when none does)
+    bool allowLog = true;                        // the level-end reward has not been paid yet
+    bool hasChangedLevel = false;                // the announcement has begun
     bool isRevengeLevel = false;
     bool isChallengeLevel = false;
     bool isBonusLevel = false;

@@ -103,8 +103,8 @@ void UnlockMenu::LoadUnlocks() {
                 previousKind = shown->unlockType;
                 const bool unlocked =
                     unlockParameters.endLevel < level || (unlockParameters.endLevel == level && fantasy);
-                cell->UpdateSpriteHolder(unlocked ? shown->unlockedItemSprite.Get() : shown->itemToBeUnlockedSprite.Get(),
-                                         unlocked);
+                cell->UpdateSpriteHolder(
+                    unlocked ? shown->unlockedItemSprite.Get() : shown->itemToBeUnlockedSprite.Get(), unlocked);
                 cell->UpdateBannerText(shown->unlockTypeName);
                 cell->UpdateDayText(unlockParameters.endLevel);
                 cell->SetSpriteHolderState(true);
@@ -129,8 +129,8 @@ void UnlockMenu::SetMovingSprite(Engine::Sprite* sprite) {
 Engine::Vector3 UnlockMenu::GetWidgetWorldPoint(const Engine::RectTransform& widget) {
     const Engine::Rect rect = widget.GetRect();
     const Engine::Vector2 pivot = widget.Pivot();
-    const Engine::Vector3 centre = widget.LocalPosition() + Engine::Vector3((0.5f - pivot.x) * rect.width,
-                                                                             (0.5f - pivot.y) * rect.height, 0.0f);
+    const Engine::Vector3 centre =
+        widget.LocalPosition() + Engine::Vector3((0.5f - pivot.x) * rect.width, (0.5f - pivot.y) * rect.height, 0.0f);
     const Engine::Transform* parent = widget.Parent();
     return parent ? parent->TransformPoint(centre) : centre;
 }
@@ -147,8 +147,8 @@ UnlockCell* UnlockMenu::FindCell(int number) const {
 
 Engine::Routine UnlockMenu::FocusOnPostNewPic(int targetUnlock) {
     Engine::RectTransform* viewport = _scrollTransform.Get();
-    const auto* reference = cellReference.Get() ? dynamic_cast<Engine::RectTransform*>(cellReference->GetTransform())
-                                                : nullptr;
+    const auto* reference =
+        cellReference.Get() ? dynamic_cast<Engine::RectTransform*>(cellReference->GetTransform()) : nullptr;
     if (viewport && reference && cacheTargetPos == Engine::Vector3(0.0f, 0.0f, 0.0f))
         cacheTargetPos = GetWorldPointInWidget(*viewport, GetWidgetWorldPoint(*reference));
     co_await Engine::WaitEndOfFrame();
@@ -197,36 +197,34 @@ void UnlockMenu::DoMenuTween(int initialTargetUnlock) {
         .SetEase(Engine::Ease::InOutQuad);
     if (!panel) return;
     Engine::Ref<UnlockMenu> self(this);
-    Engine::UITweens::AnchorPosX(panel, panelX, menuTweenDuration)
-        .SetEase(Engine::Ease::InOutQuad)
-        .OnComplete([self] {
-            UnlockMenu* menu = self.Get();
-            UnlockCell* cell = menu ? menu->focusItem.Get() : nullptr;
-            Engine::UI::Image* flying = menu ? menu->movingSprite.Get() : nullptr;
-            auto* flyingRect = flying ? dynamic_cast<Engine::RectTransform*>(flying->GetTransform()) : nullptr;
-            auto* cellRect = cell ? dynamic_cast<Engine::RectTransform*>(cell->GetTransform()) : nullptr;
-            if (!flyingRect || !cellRect) return;
-            Engine::UITweens::SizeDelta(flyingRect, cellRect->SizeDelta() * 0.9f, menu->itemTweenDuration)
-                .SetEase(Engine::Ease::InOutQuad);
-            Engine::Tweens::Move(flyingRect, cellRect->Position(), menu->itemTweenDuration)
-                .SetEase(Engine::Ease::InOutQuad)
-                .OnComplete([self] {
-                    UnlockMenu* owner = self.Get();
-                    if (!owner) return;
-                    if (Engine::UI::Image* image = owner->movingSprite.Get()) image->GetGameObject()->SetActive(false);
-                    UnlockCell* target = owner->focusItem.Get();
-                    if (!target) return;
-                    if (Engine::ParticleSystem* confetti = owner->confettiFX.Get()) {
-                        Engine::Transform* burst = confetti->GetTransform();
-                        burst->SetPosition(target->GetTransform()->Position());
-                        const Engine::Vector3 local = burst->LocalPosition();
-                        burst->SetLocalPosition({local.x, local.y, local.z - 5.0f});
-                        confetti->GetGameObject()->SetActive(true);
-                        confetti->Play();
-                    }
-                    target->UpdateSpriteHolder(owner->unlockParameters.GetUnlockedSprite(), true);
-                });
-        });
+    Engine::UITweens::AnchorPosX(panel, panelX, menuTweenDuration).SetEase(Engine::Ease::InOutQuad).OnComplete([self] {
+        UnlockMenu* menu = self.Get();
+        UnlockCell* cell = menu ? menu->focusItem.Get() : nullptr;
+        Engine::UI::Image* flying = menu ? menu->movingSprite.Get() : nullptr;
+        auto* flyingRect = flying ? dynamic_cast<Engine::RectTransform*>(flying->GetTransform()) : nullptr;
+        auto* cellRect = cell ? dynamic_cast<Engine::RectTransform*>(cell->GetTransform()) : nullptr;
+        if (!flyingRect || !cellRect) return;
+        Engine::UITweens::SizeDelta(flyingRect, cellRect->SizeDelta() * 0.9f, menu->itemTweenDuration)
+            .SetEase(Engine::Ease::InOutQuad);
+        Engine::Tweens::Move(flyingRect, cellRect->Position(), menu->itemTweenDuration)
+            .SetEase(Engine::Ease::InOutQuad)
+            .OnComplete([self] {
+                UnlockMenu* owner = self.Get();
+                if (!owner) return;
+                if (Engine::UI::Image* image = owner->movingSprite.Get()) image->GetGameObject()->SetActive(false);
+                UnlockCell* target = owner->focusItem.Get();
+                if (!target) return;
+                if (Engine::ParticleSystem* confetti = owner->confettiFX.Get()) {
+                    Engine::Transform* burst = confetti->GetTransform();
+                    burst->SetPosition(target->GetTransform()->Position());
+                    const Engine::Vector3 local = burst->LocalPosition();
+                    burst->SetLocalPosition({local.x, local.y, local.z - 5.0f});
+                    confetti->GetGameObject()->SetActive(true);
+                    confetti->Play();
+                }
+                target->UpdateSpriteHolder(owner->unlockParameters.GetUnlockedSprite(), true);
+            });
+    });
 }
 
 }  // namespace Glimmora

@@ -72,7 +72,8 @@ protected:
             outro->targetAnimator = placeholder->AddComponent<Engine::Animator>(outroController.get());
             for (int i = 0; i < scene.partnerFigures; ++i) {
                 Engine::GameObject* figure = Engine::GameObject::Create("Partner", scenery);
-                if (i != static_cast<int>(Partner::Horror)) figure->AddComponent<Engine::Animator>(outroController.get());
+                if (i != static_cast<int>(Partner::Horror))
+                    figure->AddComponent<Engine::Animator>(outroController.get());
                 outro->partnerObjects.push_back(figure);
             }
             outro->winObjects.push_back(Engine::GameObject::Create("Confetti"));
@@ -108,10 +109,14 @@ TEST_F(Outro2Test, TheOutcomeAndThePartnerFollowTheRules) {
         {"grades passed", {}, true, Partner::Normal},
         {"grades failed", {.gradesFailed = true}, false, Partner::Normal},
         {"a loss whatever happened", {.autoLose = true}, false, Partner::Normal},
-        {"judged by the parts: a wrong part shows", {.winningDependsOnDollParts = true, .wrongPartShown = true}, false,
+        {"judged by the parts: a wrong part shows",
+         {.winningDependsOnDollParts = true, .wrongPartShown = true},
+         false,
          Partner::Normal},
         {"judged by the parts: the grades do not count",
-         {.winningDependsOnDollParts = true, .gradesFailed = true}, true, Partner::Normal},
+         {.winningDependsOnDollParts = true, .gradesFailed = true},
+         true,
+         Partner::Normal},
         {"a gay doll's partner, even with the squid forced", {.gay = true, .forceSquid = true}, true, Partner::Gay},
         {"the squid partner forced", {.forceSquid = true}, true, Partner::Squid},
         {"a partner without animation is only shown", {.partner = Partner::Horror}, true, Partner::Horror},

@@ -39,7 +39,9 @@ protected:
         BeginEnding();  // passes the step before: the auction begins
     }
     Engine::UI::Button* Accept() const {
-        return auction->inPlayButtonsHolder->GetTransform()->Find("AcceptButton")->GetGameObject()
+        return auction->inPlayButtonsHolder->GetTransform()
+            ->Find("AcceptButton")
+            ->GetGameObject()
             ->GetComponent<Engine::UI::Button>();
     }
     /// Waits for the offer and notes it.
@@ -94,7 +96,8 @@ TEST_F(AuctionStepTest, TheAuctionMakesNoMoreOffersThanItHasBidders) {
 TEST_F(AuctionStepTest, ADeclinedBidderWalksOutOnHerSideAndAnotherBids) {
     BuildAuction(100);
     Offer();
-    const Engine::Ref<Engine::GameObject> declined = auction->auctionClients[static_cast<size_t>(auction->currentClientIndex)];
+    const Engine::Ref<Engine::GameObject> declined =
+        auction->auctionClients[static_cast<size_t>(auction->currentClientIndex)];
     const bool left = declined->GetTransform()->Position().x < 0.0f;
     const auto* bubble = auction->reactionBubble.Get();
     EXPECT_TRUE(bubble->GetGameObject()->ActiveSelf());
@@ -114,7 +117,8 @@ TEST_F(AuctionStepTest, AnAcceptedOfferIsSoldPaidAndShownByTheEnding) {
     BuildAuction(100);
     clients->prevLevelType = Glimmora::ClientManager::LevelType::Fantasy;
     const int offer = Offer();
-    const Engine::Ref<Engine::GameObject> winner = auction->auctionClients[static_cast<size_t>(auction->currentClientIndex)];
+    const Engine::Ref<Engine::GameObject> winner =
+        auction->auctionClients[static_cast<size_t>(auction->currentClientIndex)];
     Click(Accept());
     EXPECT_TRUE(auction->soldLabel->ActiveSelf());
     Seconds(1.0);

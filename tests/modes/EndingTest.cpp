@@ -27,7 +27,8 @@ class EndingTest : public LevelEndTest {
 protected:
     bool StarShown(int i) const { return ending->stars[static_cast<size_t>(i)]->ActiveSelf(); }
     bool StarFilled(int i) const {
-        return StarShown(i) && ending->stars[static_cast<size_t>(i)]->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf();
+        return StarShown(i) &&
+               ending->stars[static_cast<size_t>(i)]->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf();
     }
     bool Shown(const Engine::Ref<Engine::UI::Button>& button) const { return button->GetGameObject()->ActiveSelf(); }
 };

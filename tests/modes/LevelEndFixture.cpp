@@ -105,10 +105,12 @@ void LevelEndTest::Seconds(double seconds) { runtime->StepFor(seconds); }
 void LevelEndTest::Click(Engine::UI::Button* button, double seconds) {
     ASSERT_NE(button, nullptr);
     Engine::Ref<Engine::UI::Button> ref(button);
-    runtime->StepUntil([ref] {
-        Engine::UI::Button* b = ref.Get();
-        return b && b->IsActiveAndEnabled() && b->IsInteractable();
-    }, static_cast<int>(seconds * 60.0));
+    runtime->StepUntil(
+        [ref] {
+            Engine::UI::Button* b = ref.Get();
+            return b && b->IsActiveAndEnabled() && b->IsInteractable();
+        },
+        static_cast<int>(seconds * 60.0));
     ASSERT_TRUE(button->IsActiveAndEnabled() && button->IsInteractable()) << button->GetName() << " is not usable";
     auto& driver = runtime->Service<Engine::InputDriver>();
     driver.Click(*static_cast<Engine::RectTransform*>(button->GetTransform()));

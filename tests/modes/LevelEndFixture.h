@@ -35,11 +35,11 @@ struct LevelEndSetup {
     int32_t rewardAmt = 200;
     int32_t failRewardAmt = 60;
     bool hasAuction = false;
-    int bid = 0;              // the auction's standing bid (without the auction step)
+    int bid = 0;               // the auction's standing bid (without the auction step)
     bool auctionStep = false;  // the level plays its auction (as the scene builds it) before the ending
-    int32_t dollWorth = 0;    // the worth the chosen outfit adds to the doll
+    int32_t dollWorth = 0;     // the worth the chosen outfit adds to the doll
     bool goalAchieved = false;
-    bool disableAds = true;   // a video collect then succeeds at once
+    bool disableAds = true;  // a video collect then succeeds at once
     int rvRewardMultiplier = 3;
     int32_t balance = 0;
     std::vector<UnlockParams> unlocks;

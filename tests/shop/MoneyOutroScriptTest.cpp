@@ -132,8 +132,8 @@ TEST(ShortBalanceTextTest, ThousandsShowOneTruncatedDecimal) {
         int64_t value;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1.0K"}, Case{1999, "1.9K"},
-                          Case{12345, "12.3K"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{999, "999"}, Case{1000, "1.0K"}, Case{1999, "1.9K"}, Case{12345, "12.3K"}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ShortBalanceText(c.value), c.text);
     }

@@ -134,7 +134,7 @@ TEST_F(UnlockProgressTest, TheCalendarHasACellPerUnlockInRowsOfThree) {
         bool unlocked;
     };
     const Cell cells[] = {
-        {1, "New Hair", "Day 4", true},    {2, "New Top", "Day 6", true},  {3, "New Shoe", "Day 7", true},
+        {1, "New Hair", "Day 4", true},      {2, "New Top", "Day 6", true},    {3, "New Shoe", "Day 7", true},
         {4, "New Jewelry", "Day 10", false}, {5, "New Hair", "Day 12", false}, {6, "New Top", "Day 14", false},
         {7, "New Shoe", "Day 16", false},
     };
