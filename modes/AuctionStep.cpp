@@ -1,8 +1,9 @@
 #include "modes/AuctionStep.h"
 
-#include "core/GameManager.h"
+#include "core/DataContainer.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/PersistentUI.h"
+#include "core/Shown.h"
 #include "core/StepLoader.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
@@ -32,14 +33,6 @@
 namespace Glimmora {
 
 namespace {
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Show(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (Engine::UI::Button* b = button.Get()) b->GetGameObject()->SetActive(shown);
-}
 
 Client* ClientOf(const Engine::Ref<Engine::GameObject>& object) {
     Engine::GameObject* o = object.Get();
@@ -80,8 +73,7 @@ void AuctionStep::OnStepStart() {
 
     numOfBiddingLeft = maxBiddingAmount;
     bubblePositionOffsets = positionOffsets;
-    const GameManager* game = GameManager::instance.Get();
-    currentClientPrefabs = game && game->GetFantasyLevelState() ? auctionFantasyClientsPrefab : auctionClientsPrefab;
+    currentClientPrefabs = DataContainer::CurrentLevelIsFantasy() ? auctionFantasyClientsPrefab : auctionClientsPrefab;
     if (PersistentUI* persistent = PersistentUI::instance.Get()) persistent->ToggleForAuction(true);
     dollPriceTotal = DollPriceTotal();
     StartCoroutine(DoBidding());

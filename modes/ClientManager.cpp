@@ -22,11 +22,6 @@ namespace Glimmora {
 
 namespace {
 
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
 Client* FrontClient(const MoveClient* line) {
     const Engine::GameObject* front = line ? line->currentClientObj.Get() : nullptr;
     return front ? front->GetComponent<Client>() : nullptr;
@@ -164,7 +159,7 @@ bool ClientManager::CheckIfCurrentIsGoal(DataEnums::ClientOrderType checkType) c
         return false;
     }
     if (checkType != saved->orderType) return false;  // a step never reports a goal for a kind not ordered
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (level && level->isRevengeLevel) {
         const RevengeSpriteList* revengeSprites = DataContainer::instance->revengeSpritesData.Get();
         return revengeSprites &&

@@ -6,6 +6,7 @@
 #include "core/LevelTemplate.h"
 #include "core/ParticleController.h"
 #include "core/PersistentUI.h"
+#include "core/Shown.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "doll/DollNew.h"
@@ -31,22 +32,9 @@ namespace Glimmora {
 
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Show(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
-    if (Engine::UI::Button* b = button.Get()) b->GetGameObject()->SetActive(shown);
-}
-
 void ShowGallery(bool shown) {
     GalleryManager* gallery = GalleryManager::instance.Get();
     if (Engine::GameObject* overlay = gallery ? gallery->galleryObj.Get() : nullptr) overlay->SetActive(shown);
-}
-
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
 }
 
 }  // namespace
@@ -99,8 +87,7 @@ void Ending::OnStepStart() {
     } else if (manager) {
         status = manager->gradingSystem.GetStatus();
     }
-    GameManager* game = GameManager::instance.Get();
-    if (game) game->UpdateMiniMissionID(false, true);
+    if (GameManager* game = GameManager::instance.Get()) game->UpdateMiniMissionID(false, true);
     // The card celebrates whatever the grade: a failed level shows the win objects too.
     Win();
     StartCoroutine(StepRoutine());
@@ -109,12 +96,12 @@ void Ending::OnStepStart() {
     Show(poseSelector, false);
     Show(trueEndPanel, true);
     // The doll box wrote the finished doll's picture under this level's name.
-    const bool fantasy = game && game->GetFantasyLevelState();
-    if (Engine::Texture2D* picture = LoadDollPicture(DataContainer::CurrentLevelNumber(), fantasy))
+    if (Engine::Texture2D* picture =
+            LoadDollPicture(DataContainer::CurrentLevelNumber(), DataContainer::CurrentLevelIsFantasy()))
         SetPictureAtRecap(picture);
     StartCoroutine(FlashGalleryWithNewPic());
 
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     int32_t reward = level ? level->rewardAmt : 0;
     if (const std::optional<int32_t> bid = EndOfLevel::AuctionBid()) {
         Show(priceTag, true);

@@ -32,11 +32,6 @@ using Kestrova::Utility::Tweener;
 constexpr float kPlaceInterval = 0.5f;
 constexpr float kExitSmoothTime = 0.5f;
 
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
 Client* ClientOf(const Engine::Ref<Engine::GameObject>& object) {
     const Engine::GameObject* go = object.Get();
     return go ? go->GetComponent<Client>() : nullptr;
@@ -51,7 +46,7 @@ void Show(Engine::GameObject* object, bool shown) {
 }  // namespace
 
 void MoveClient::OnEnable() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (level && level->showClients) PopulateClientList();
 }
 
@@ -60,7 +55,7 @@ void MoveClient::OnDisable() {
 }
 
 void MoveClient::PopulateClientList() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (!level || !level->showClients) return;
     if (level->clientOrders.size() != level->clientSequence.size())
         throw std::invalid_argument("ERROR !! Level Data for ClientSequence & ClientOrders have different Sizes !!");
@@ -339,7 +334,7 @@ void MoveClient::ChangeDynamicOcclusion(Engine::GameObject* client, bool state) 
 void MoveClient::SpawnDollForClient(Engine::GameObject* theDollRef) {
     spawnDollForClientDone = true;
     ClientManager* manager = ClientManager::instance.Get();
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (manager) {
         manager->dirtyDress = false;
         manager->messyHair = false;

@@ -12,15 +12,6 @@
 
 namespace Glimmora {
 
-namespace {
-
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
-}  // namespace
-
 EndOfLevel::Mode EndOfLevel::CurrentMode() {
     if (BonusManager::instance.Get()) return Mode::Bonus;
     if (ChallengeGameplay::ChallengeManager::Instance.Get()) return Mode::Challenge;
@@ -28,7 +19,7 @@ EndOfLevel::Mode EndOfLevel::CurrentMode() {
 }
 
 std::optional<int32_t> EndOfLevel::AuctionBid() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     const StepsManager* steps = StepsManager::instance.Get();
     const StepLoader* loader = steps ? steps->stepLoader.Get() : nullptr;
     const AuctionStep* auction = loader ? loader->auctionStep.Get() : nullptr;
@@ -37,7 +28,7 @@ std::optional<int32_t> EndOfLevel::AuctionBid() {
 }
 
 int32_t EndOfLevel::WrittenReward(Mode mode) {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (!level) return 0;
     switch (mode) {
         case Mode::Revenge: return level->revengeRewardAmount;

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kMoneyPerCoin = MoneyOutroScript::kMoneyPerCoin;
 
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
 int64_t EconomyBalance() {
     const ShopManager* shop = ShopManager::instance.Get();
     return shop ? shop->Balance() : 0;
@@ -34,7 +29,7 @@ void ToggleAnimator(const Engine::Ref<Engine::Animator>& animator, bool flag) {
 
 void MoneyFly::Start() {
     ToggleAnimator(balanceAnimator, false);
-    if (const LevelTemplate* level = CurrentLevel()) {
+    if (const LevelTemplate* level = DataContainer::CurrentLevelData()) {
         if (level->isRevengeLevel)
             numOfCoin = level->revengeRewardAmount / kMoneyPerCoin;
         else if (level->bonusLevel)
@@ -43,7 +38,7 @@ void MoneyFly::Start() {
 }
 
 void MoneyFly::SetNumOfCoinsToRV() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     const AdManager* ads = AdManager::instance.Get();
     numOfCoin = (level ? level->bonusRewardAmt : 0) * (ads ? ads->rvRewardMultiplier : 1) / kMoneyPerCoin;
 }
@@ -61,7 +56,7 @@ void MoneyFly::CollectMoney(bool skip) {
         return;
     }
     MoneyFlyDone.Invoke();
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     ShowCount(EconomyBalance() + (level ? level->bonusRewardAmt : 0));
 }
 

@@ -1,5 +1,6 @@
 #include "shop/MoneyOutroScript.h"
 
+#include "core/Shown.h"
 #include "core/TurnOff.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float kCoinInterval = 0.075f;
 constexpr float kUnlockShownAt = 99.0f;
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 int64_t EconomyBalance() {
     const ShopManager* shop = ShopManager::instance.Get();

@@ -1,5 +1,6 @@
 #include "shop/UnlockCell.h"
 
+#include "core/Shown.h"
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -9,10 +10,6 @@
 namespace Glimmora {
 
 namespace {
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
 #include "core/PersistentUI.h"
+#include "core/Shown.h"
 #include "core/TurnOff.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -25,15 +26,6 @@ namespace Glimmora {
 namespace {
 
 using CustomizeTypes = DataEnums::CustomizeTypes;
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool FantasyLevel() {
-    const GameManager* game = GameManager::instance.Get();
-    return game && game->GetFantasyLevelState();
-}
 
 HapticManager* Haptics() { return HapticManager::instance.Get(); }
 
@@ -58,7 +50,7 @@ void UnlockCustomize::Start() {
     if (const DataContainer* container = DataContainer::instance.Get()) itemUnlocks = container->itemUnlocks;
 
     const int32_t level = DataContainer::CurrentLevelNumber();
-    const int range = ApplyingRange(itemUnlocks, level, FantasyLevel());
+    const int range = ApplyingRange(itemUnlocks, level, DataContainer::CurrentLevelIsFantasy());
     if (range >= 0) {
         const UnlockParams& applying = itemUnlocks[static_cast<size_t>(range)];
         showUnlock = true;

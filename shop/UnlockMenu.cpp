@@ -1,7 +1,6 @@
 #include "shop/UnlockMenu.h"
 
 #include "core/DataContainer.h"
-#include "core/GameManager.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,11 +22,6 @@ namespace Glimmora {
 namespace {
 
 using CustomizeTypes = DataEnums::CustomizeTypes;
-
-bool FantasyLevel() {
-    const GameManager* game = GameManager::instance.Get();
-    return game && game->GetFantasyLevelState();
-}
 
 // A range counts as a cell of its own unless its only entry unlocks an idle location (or it spans no level).
 bool HasNoCell(const UnlockParams& range) {
@@ -79,7 +73,7 @@ void UnlockMenu::LoadUnlocks() {
     numberOfCells = (numberOfUnlocks + 2) / 3 * 3;
 
     const int32_t level = DataContainer::CurrentLevelNumber();
-    const bool fantasy = FantasyLevel();
+    const bool fantasy = DataContainer::CurrentLevelIsFantasy();
     CustomizeTypes previousKind = CustomizeTypes::Null;
     for (int k = 0; k < numberOfCells; ++k) {
         Engine::GameObject* copy = Engine::Instantiate(cellReference.Get(), cellGroupParent.Get());

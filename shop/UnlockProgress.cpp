@@ -1,7 +1,6 @@
 #include "shop/UnlockProgress.h"
 
 #include "core/DataContainer.h"
-#include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
@@ -15,8 +14,7 @@ namespace Glimmora {
 
 void UnlockProgress::Start() {
     if (const DataContainer* container = DataContainer::instance.Get()) itemUnlocks = container->itemUnlocks;
-    const GameManager* game = GameManager::instance.Get();
-    const bool fantasy = game && game->GetFantasyLevelState();
+    const bool fantasy = DataContainer::CurrentLevelIsFantasy();
     const int32_t level = DataContainer::CurrentLevelNumber();
     showUnlock = false;
     for (const UnlockParams& range : itemUnlocks) {
