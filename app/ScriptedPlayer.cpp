@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/Playbooks.h"
 #include "core/GameManager.h"
 #include "core/Intro.h"
 #include "core/LoadingScreen.h"
@@ -122,7 +123,10 @@ private:
 
 }  // namespace
 
-void AddGamePlaybooks(ScriptedPlayer& player) { player.AddPlaybook(std::make_unique<IntroPlaybook>()); }
+void AddGamePlaybooks(ScriptedPlayer& player) {
+    player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddEndingPlaybooks(player);
+}
 
 ScriptedPlayer::ScriptedPlayer(Engine::Runtime& owner, int levels, std::ostream& output)
     : runtime(owner), levelsToPlay(levels), out(output), context(owner) {}
@@ -170,6 +174,7 @@ void ScriptedPlayer::PrintStep(const StepRecord& record) {
                 break;
         }
     }
+    if (!record.note.empty()) result += " | " + record.note;
     out << fmt::format("{} | step {} {} | {} | {}", record.level, record.index, record.name, result, BalanceText())
         << std::endl;
 }
@@ -324,6 +329,8 @@ void ScriptedPlayer::PlayCurrentStep(const StepsManager& manager) {
         watched.record.playbook = true;
         if (context.stepSeconds < playbookPatienceSeconds) {
             playbook->Act(*step, context);
+            if (!context.note.empty()) watched.record.note = std::move(context.note);
+            context.note.clear();
             return;
         }
         break;  // the playbook had its time: the step is passed below and reported skipped

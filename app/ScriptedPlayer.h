@@ -44,12 +44,15 @@ public:
     bool Busy() const;
     /// Game seconds the current step has been current.
     float StepSeconds() const { return stepSeconds; }
+    /// A remark for the current step's line, such as what its screen paid; the latest one stands.
+    void Note(std::string text) { note = std::move(text); }
     Engine::InputDriver& Driver();
 
 private:
     friend class ScriptedPlayer;
     Engine::Runtime& runtime;
     float stepSeconds = 0.0f;
+    std::string note;
 };
 
 /// How to play one kind of step. It reads the step and acts through the context's input only.
@@ -77,6 +80,7 @@ struct StepRecord {
     StepGradeStatus status = StepGradeStatus::Passed;  // its grade, when graded
     float grade = 0.0f;
     std::string leftFor;  // the scene it handed over to
+    std::string note;     // its playbook's remark, printed with its line
 
     /// Passed with the developer key.
     bool Skipped() const { return developerKeyPresses > 0; }

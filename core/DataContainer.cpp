@@ -69,6 +69,21 @@ std::string DataContainer::TemplateName(int32_t levelNumber, bool fantasy) {
     return fmt::format("{}{}{}", kLevelDataPrefix, levelNumber, fantasy ? kFantasySuffix : "");
 }
 
+LevelTemplate* DataContainer::CurrentLevelData() {
+    const DataContainer* container = instance.Get();
+    return container ? container->_levelData.Get() : nullptr;
+}
+
+bool DataContainer::CurrentLevelIsFantasy() {
+    const GameManager* manager = GameManager::instance.Get();
+    return manager && manager->GetFantasyLevelState();
+}
+
+int32_t DataContainer::CurrentLevelNumber() {
+    const GameManager* manager = GameManager::instance.Get();
+    return LevelNumberOf(manager ? manager->currentLevelIndex : 0);
+}
+
 int32_t DataContainer::LevelNumberOf(int32_t levelIndex) {
     GameManager* manager = GameManager::instance.Get();
     return LevelNumber(levelIndex, manager ? manager->maxNumberOfLevels : 0);

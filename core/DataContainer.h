@@ -84,6 +84,12 @@ public:
 
     /// The level number (1-based) of a 0-based index: it wraps with `maxNumberOfLevels` (0: no wrap).
     static int32_t LevelNumber(int32_t levelIndex, int32_t maxNumberOfLevels);
+    /// The template of the live container's level; null without a container or a template.
+    static LevelTemplate* CurrentLevelData();
+    /// The level being played is a fantasy variant (the game manager's stored state).
+    static bool CurrentLevelIsFantasy();
+    /// The number of the level being played, as the player counts it (the game manager's index plus 1).
+    static int32_t CurrentLevelNumber();
     /// "Level Data/Level " plus the level number, with " Fantasy" for the fantasy variant.
     static std::string TemplateName(int32_t levelNumber, bool fantasy);
 

@@ -9,9 +9,7 @@
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "engine/Animator.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/ImageConversion.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
@@ -34,7 +32,6 @@
 #include <fmt/format.h>
 
 #include <initializer_list>
-#include <span>
 #include <string>
 
 namespace Glimmora {
@@ -45,7 +42,6 @@ using Engine::UI::Button;
 using LevelType = ClientManager::LevelType;
 
 constexpr int kClientCameraPriority = 12;
-constexpr int kOutfitPictureSize = 512;
 
 const LevelTemplate* CurrentLevel() {
     const DataContainer* container = DataContainer::instance.Get();
@@ -384,19 +380,9 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     SetShown(dollHouseNotification, false);
 
     // The picture of the doll finished last level; the sequence announces the outfit with or without it.
-    const std::string fileName = DollPictureFileName(GameLevelIndex(), isPrevLevelFantasy);
-    if (Engine::Files::FileExists(fileName)) {
-        if (std::optional<std::string> bytes = Engine::Files::Read(fileName)) {
-            auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(
-                kOutfitPictureSize, kOutfitPictureSize, Engine::TextureFormat::RGB24, false, true);
-            const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
-            if (Engine::ImageConversion::LoadImage(picture, std::span<const uint8_t>(data, bytes->size()))) {
-                if (Engine::UI::RawImage* image = idleOutfitUnlockedImage.Get()) image->texture = picture;
-                if (Engine::UI::RawImage* image = inBubbleIdleOutfitUnlockedImage.Get()) image->texture = picture;
-            } else {
-                Engine::Runtime::Current().DestroyObjectAsset(picture);
-            }
-        }
+    if (Engine::Texture2D* picture = LoadDollPicture(GameLevelIndex(), isPrevLevelFantasy)) {
+        if (Engine::UI::RawImage* image = idleOutfitUnlockedImage.Get()) image->texture = picture;
+        if (Engine::UI::RawImage* image = inBubbleIdleOutfitUnlockedImage.Get()) image->texture = picture;
     }
 
     co_await Engine::WaitWhile([] { return DailyBonusView::DailyBonusViewState(); });

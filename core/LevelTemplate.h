@@ -56,14 +56,14 @@ public:
     bool fantasyCustomize = false;         // the customization uses the fantasy item lists
     std::vector<CustomizeTypes> customizeSteps;  // only Hair, Top, Shoe and Jewelry
     int32_t rewardAmt = 0;
-    int32_t failRewardAmt = 0;  // carried, not read
+    int32_t failRewardAmt = 0;  // the reward when the client's goal was missed
     bool bonusLevel = false;    // played in the scene "BonusLevel"
     int32_t bonusRewardAmt = 0;
     int32_t bonusOrderIndex = 0;
     bool isRevengeLevel = false;  // played in the scene "RevengeLevel"
     int32_t revengeRewardAmount = 0;
     RevengeGameplay::RevengeTypes revengeType = RevengeGameplay::RevengeTypes::BroToLilSis;
-    bool hasAuction = false;    // ends with the auction step instead of the outro
+    bool hasAuction = false;    // the doll is auctioned before the ending; the accepted bid adds to the reward
     bool hasNarrative = false;  // ends with the narrative step
     NarrativeData narrativeData;
     bool isChallengeLevel = false;  // played in the scene "ChallengeLevel"

@@ -251,9 +251,12 @@ Engine::Routine StepLoader::OnLevelLoad() {
         manager->Wrap(step).SetSiblingIndex(position);
         if (unskip) step->skipStep = false;
     };
-    for (int j = 0; j <= n + 3; ++j) {
-        const int position = start + j;
+    // The closing steps: posing, the doll box, the auction on a level that has one, then the ending (the outro),
+    // so a sold doll's price is paid and shown there.
+    int position = start + n;
+    for (int j = 0; j <= n + 4; ++j) {
         if (j < n) {
+            position = start + j;
             if (manager) manager->stepCountOfEactEntreeStep.push_back(n);
             Step* step = nullptr;
             switch (level->customizeSteps[static_cast<size_t>(j)]) {
@@ -265,17 +268,20 @@ Engine::Routine StepLoader::OnLevelLoad() {
             }
             WrapCustomizeStep(step, position);
         } else if (j == n) {
+            position = start + n;
             placeAt(mainSelectionStep.Get(), position, false);
         } else if (j == n + 1) {
             if (level->hasNarrative) {
-                placeAt(narrativeStep.Get(), position, true);
+                placeAt(narrativeStep.Get(), ++position, true);
                 break;  // a narrative level closes with its dialogue
             }
-            placeAt(newPosingStep.Get(), position, true);
+            placeAt(newPosingStep.Get(), ++position, true);
         } else if (j == n + 2) {
-            placeAt(dollBoxStep.Get(), position, true);
+            placeAt(dollBoxStep.Get(), ++position, true);
+        } else if (j == n + 3) {
+            if (level->hasAuction) placeAt(auctionStep.Get(), ++position, true);
         } else {
-            placeAt(level->hasAuction ? static_cast<Step*>(auctionStep.Get()) : outroStep.Get(), position, true);
+            placeAt(outroStep.Get(), ++position, true);
         }
     }
     if (manager) manager->isSkipStepByStep = level->skipStepByStepCustomize;

@@ -69,4 +69,12 @@ const DollNew::Item* DollNew::GetItem(std::string_view itemName) const {
     return const_cast<DollNew*>(this)->GetItem(itemName);
 }
 
+bool DollNew::ShowsWrongPart() const {
+    const Item* wrong = GetItem("WrongPart");
+    if (!wrong) return false;
+    for (const Engine::GameObject* part : GetActiveParts())
+        if (wrong->Contains(part)) return true;
+    return false;
+}
+
 }  // namespace Glimmora

@@ -54,6 +54,8 @@ public:
     void ChangePart(const DollSelector& selector);
     /// Every alternative whose own active flag is set (parents not considered), by item, then by list order.
     std::vector<Engine::GameObject*> GetActiveParts() const;
+    /// Some shown part belongs to the item "WrongPart": the repair or the dressing went wrong.
+    bool ShowsWrongPart() const;
     /// The first item named exactly `itemName`, or null.
     Item* GetItem(std::string_view itemName);
     const Item* GetItem(std::string_view itemName) const;

@@ -19,15 +19,6 @@
 
 namespace Glimmora {
 
-namespace {
-
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
-}  // namespace
-
 void Client::Awake() {
     tweenScript = GetComponent<Kestrova::Utility::Tweener>();
     if (Engine::Transform* body = GetTransform()->GetChild(0))
@@ -56,7 +47,7 @@ void Client::ReadOrder(bool onEnable) {
     }
     if (chosenClient) return;  // a saved copy keeps the order she was chosen with
 
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     const int position = FindMyIndexInSequence();
     if (!level || position < 0 || position >= static_cast<int>(level->clientOrders.size())) return;
 
@@ -119,7 +110,7 @@ Engine::Routine Client::PlayIntroAudio() {
     co_await Engine::WaitWhile([] { return DailyBonusView::DailyBonusViewState(); });
     AudioManager* audio = AudioManager::instance.Get();
     if (!audio) co_return;
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (level && level->isRevengeLevel)
         audio->PlayRevengeIntroAudio(level->revengeType);
     else

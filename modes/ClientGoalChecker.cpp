@@ -55,6 +55,16 @@ const ClientGoalChecker::SpriteList* ClientGoalChecker::GoalList(OrderType order
     throw std::invalid_argument(kInvalidOrderType);
 }
 
+bool ClientGoalChecker::CanJudgeOnMainLevel(OrderType orderType) {
+    switch (orderType) {
+        case OrderType::Bonus:
+        case OrderType::Null: return false;
+        default: break;
+    }
+    const auto value = static_cast<int32_t>(orderType);
+    return value >= static_cast<int32_t>(OrderType::Hair) && value <= static_cast<int32_t>(OrderType::FakeEyelash);
+}
+
 bool ClientGoalChecker::IsMaleRevengeTarget(RevengeTypes revengeType) {
     return revengeType == RevengeTypes::LilSisToBro || revengeType == RevengeTypes::GirlToExBF;
 }

@@ -30,6 +30,9 @@ public:
     static bool IsSameAsRevengeGoal(DataEnums::ClientOrderType orderType, const Engine::Sprite* goalSprite,
                                     const RevengeSpriteList& itemList);
 
+    /// Whether IsSameAsGoal can judge `orderType` (every kind but the bonus job, none and unknown values).
+    static bool CanJudgeOnMainLevel(DataEnums::ClientOrderType orderType);
+
     /// The shared rule: `goalSprite`'s first position in `list` equals `currentIndex`. An empty list, a missing
     /// goal or a goal not in the list is not met.
     static bool IsGoalSelected(const SpriteList& list, const Engine::Sprite* goalSprite, int currentIndex);

@@ -14,16 +14,13 @@
 #include "modes/MoveClient.h"
 #include "modes/RevengeSpriteList.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 namespace Glimmora {
 
 namespace {
-
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
 
 Client* FrontClient(const MoveClient* line) {
     const Engine::GameObject* front = line ? line->currentClientObj.Get() : nullptr;
@@ -78,6 +75,15 @@ void ClientManager::AllowNextClientCycle(Engine::Sprite* goal, Engine::Sprite* d
     if (waitForPrevClient) return;  // the saved client is still shown; the queue waits for her
     allowNext = true;
     AllowNextClient.Invoke();
+}
+
+void ClientManager::StopWaitingForPrevClient() {
+    waitForPrevClient = false;
+    // A front client who arrived while the saved one was shown announced herself to no one; without this the
+    // level's start buttons would stay disabled.
+    const Client* front = FrontClient(moveClientScript.Get());
+    if (front && front->isMainClient && front->reachedPos && front->GetGameObject() != prevClient.Get())
+        AllowNextClientCycle(front->clientGoal.Get(), front->displaySprite.Get(), front->orderType);
 }
 
 void ClientManager::NextClientButtonFunc() {
@@ -153,7 +159,7 @@ bool ClientManager::CheckIfCurrentIsGoal(DataEnums::ClientOrderType checkType) c
         return false;
     }
     if (checkType != saved->orderType) return false;  // a step never reports a goal for a kind not ordered
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (level && level->isRevengeLevel) {
         const RevengeSpriteList* revengeSprites = DataContainer::instance->revengeSpritesData.Get();
         return revengeSprites &&
@@ -165,6 +171,19 @@ bool ClientManager::CheckIfCurrentIsGoal(DataEnums::ClientOrderType checkType) c
 
 void ClientManager::CheckClientGoalState() {
     const Client* saved = PrevClientScript();
+    // A bidder whose offer was accepted replaced the client: the sale is the job done, and she brought no order
+    // the selections could be held against.
+    if (saved && saved->isAuctionClient) {
+        goalAchieved = true;
+        return;
+    }
+    if (saved && !ClientGoalChecker::CanJudgeOnMainLevel(saved->orderType)) {
+        Engine::Log::Info(fmt::format("CheckClientGoalState -> order type {} cannot be judged on a main level; "
+                                      "goal not achieved",
+                                      ToString(saved->orderType)));
+        goalAchieved = false;
+        return;
+    }
     const ItemList* list = GoalItemList();
     goalAchieved = saved && list && ClientGoalChecker::IsSameAsGoal(saved->orderType, saved->clientGoal.Get(), *list);
 }

@@ -86,6 +86,9 @@ public:
     /// The front client arrived: records its order (absent sprites and a `Null` kind keep what is stored) and,
     /// unless the saved client is still shown, raises AllowNextClient.
     void AllowNextClientCycle(Engine::Sprite* goal, Engine::Sprite* display, DataEnums::ClientOrderType orderType);
+    /// The saved client has shown her reaction: arrivals are announced again, starting with a front client who
+    /// arrived meanwhile.
+    void StopWaitingForPrevClient();
     /// Sends the front client away; the next one walks in.
     void NextClientButtonFunc();
     /// Saves a hidden copy of the front client for a level of `levelType`; the goal is not achieved yet.
@@ -102,7 +105,8 @@ public:
     void EndLevelDeleteClientDolls();
     /// Whether the current selection of `checkType` is the saved client's goal.
     bool CheckIfCurrentIsGoal(DataEnums::ClientOrderType checkType) const;
-    /// Evaluates the saved client's order against the current selections into `goalAchieved`.
+    /// Evaluates the saved client's order against the current selections into `goalAchieved`. A sold doll's
+    /// bidder counts as achieved; an order kind no main-level step edits (bonus, none) as not, with a log line.
     void CheckClientGoalState();
     bool GetClientGoalAchieved() const { return goalAchieved; }
     /// Puts the finished doll of a saved normal or fantasy client into her result holder.

@@ -32,11 +32,6 @@ using Kestrova::Utility::Tweener;
 constexpr float kPlaceInterval = 0.5f;
 constexpr float kExitSmoothTime = 0.5f;
 
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
 Client* ClientOf(const Engine::Ref<Engine::GameObject>& object) {
     const Engine::GameObject* go = object.Get();
     return go ? go->GetComponent<Client>() : nullptr;
@@ -51,7 +46,7 @@ void Show(Engine::GameObject* object, bool shown) {
 }  // namespace
 
 void MoveClient::OnEnable() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (level && level->showClients) PopulateClientList();
 }
 
@@ -60,7 +55,7 @@ void MoveClient::OnDisable() {
 }
 
 void MoveClient::PopulateClientList() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (!level || !level->showClients) return;
     if (level->clientOrders.size() != level->clientSequence.size())
         throw std::invalid_argument("ERROR !! Level Data for ClientSequence & ClientOrders have different Sizes !!");
@@ -134,22 +129,26 @@ Engine::Routine MoveClient::AssignPositionsOfClients(bool nextClient, bool hasPr
     }
 
     if (!nextClient) {
+        ClientManager* manager = ClientManager::instance.Get();
+        Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;
+        Client* savedClient = saved ? saved->GetComponent<Client>() : nullptr;
+        if (!savedClient || !resultPos.Get()) {
+            // Nobody would walk out to end the wait for her: the line is placed as if there were no saved client.
+            Engine::Log::Warning("The saved client cannot be shown; the line goes on without her");
+            StartCoroutine(AssignPositionsOfClients(false, false));
+            co_return;
+        }
         SetStartPosForClients();
         for (int i = 0; i < places; ++i) {
             if (i == 0) {
                 if (Intro* intro = Engine::FindObjectOfType<Intro>(true)) intro->DisableLevelButtons();
-                ClientManager* manager = ClientManager::instance.Get();
-                if (manager) manager->waitForPrevClient = true;
-                Engine::GameObject* saved = manager ? manager->prevClient.Get() : nullptr;
-                Client* savedClient = saved ? saved->GetComponent<Client>() : nullptr;
+                manager->waitForPrevClient = true;
                 prevClientObj = saved;
-                if (savedClient && resultPos.Get()) {
-                    PutAt(*savedClient, *resultPos.Get());
-                    saved->SetActive(true);
-                    savedClient->isMainClient = true;
-                    currentClientIndex = -1;
-                    StartCoroutine(PreviousClientRoutine(saved));
-                }
+                PutAt(*savedClient, *resultPos.Get());
+                saved->SetActive(true);
+                savedClient->isMainClient = true;
+                currentClientIndex = -1;
+                StartCoroutine(PreviousClientRoutine(saved));
                 settle(saved, i);
             } else {
                 if (i > clients) {
@@ -261,7 +260,7 @@ Engine::Routine MoveClient::PreviousClientRoutine(Engine::Ref<Engine::GameObject
     co_await Engine::WaitSeconds(0.5f);
 
     rotate = false;
-    if (ClientManager* live = ClientManager::instance.Get()) live->waitForPrevClient = false;
+    if (ClientManager* live = ClientManager::instance.Get()) live->StopWaitingForPrevClient();
     StartCoroutine(TempBoolController(true));
     if (Tweener* tweener = TweenerOf(client.Get())) {
         tweener->UpdateTarget(outPos.Get());
@@ -335,7 +334,7 @@ void MoveClient::ChangeDynamicOcclusion(Engine::GameObject* client, bool state) 
 void MoveClient::SpawnDollForClient(Engine::GameObject* theDollRef) {
     spawnDollForClientDone = true;
     ClientManager* manager = ClientManager::instance.Get();
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (manager) {
         manager->dirtyDress = false;
         manager->messyHair = false;

@@ -47,11 +47,14 @@
 #include "minigames/DollBox.h"
 #include "modes/AuctionStep.h"
 #include "modes/Client.h"
+#include "modes/Ending.h"
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "scenes/ClientCharacter.h"
 #include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
+#include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
@@ -102,27 +105,6 @@ Templates& SharedTemplates() {
     return templates;
 }
 
-GameObject* MakeClientCharacter(const std::string& name, GameObject* parent, int index) {
-    GameObject* object = Object(name, parent);
-    object->GetTransform()->SetLocalPosition({-3.0f + static_cast<float>(index) * 1.0f, 0.0f, 4.0f});
-    object->AddComponent<Kestrova::Utility::Tweener>();
-    GameObject* body = Engine::Primitives::CreateObject(Engine::PrimitiveType::Capsule, "Body", object);
-    AddAnimator(body, "Client");
-    auto* client = object->AddComponent<Client>();
-    client->isMale = index % 3 == 2;
-    client->dollSkinTone =
-        Engine::Resources::Load<Engine::MaterialAsset>(fmt::format("Materials/Skin/Skin Tone {}", 1 + index % 6));
-    GameObject* dollHolder = Object("DollHolder", object);
-    dollHolder->GetTransform()->SetLocalPosition({0.3f, 1.0f, 0.3f});
-    Object("DollSlot", dollHolder);
-    GameObject* resultHolder = Object("ResultHolder", object);
-    resultHolder->GetTransform()->SetLocalPosition({-0.3f, 1.0f, 0.3f});
-    Object("ResultSlot", resultHolder);
-    client->dollHolder = dollHolder->GetTransform();
-    client->resultHolder = resultHolder->GetTransform();
-    return object;
-}
-
 // The queue of client characters: child 0 of the template carries the line.
 GameObject* MakeClientLineTemplate() {
     GameObject* root = GameObject::CreatePrefab("Clients");
@@ -143,7 +125,7 @@ GameObject* MakeClientLineTemplate() {
     move->outPos = out->GetTransform();
     move->resultPos = result->GetTransform();
     for (int i = 0; i < kClientCharacters; ++i)
-        move->allClients.push_back(MakeClientCharacter(fmt::format("Client {}", i), line, i));
+        move->allClients.push_back(ClientCharacter(fmt::format("Client {}", i), line, i));
     return root;
 }
 
@@ -328,6 +310,7 @@ Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
     intro->revengeOrder = revengeOrder;
     intro->challengeOrder = InactiveObject("ChallengeOrder", ui);
     intro->fantasyHaloForClient = InactiveObject("FantasyHalo", ui);
+    BuildUnlockProgress(ui);
     BindIntroButtons(*intro);
     return intro;
 }
@@ -397,8 +380,14 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
     loader.newPosingStep = steps.Add<Step>("Posing");
     loader.newPosingStep->logMiniLevel = true;
     loader.dollBoxStep = steps.AddWithItems<DollBox>("DollBox", RVType::DollBox);
-    loader.outroStep = steps.Add<Step>("Outro");
-    loader.auctionStep = steps.Add<AuctionStep>("Auction");
+    GameObject* endingUI = nullptr;
+    auto* ending = steps.Add<Ending>("Outro", &endingUI);
+    BuildEnding(*ending, endingUI);
+    loader.outroStep = ending;
+    GameObject* auctionUI = nullptr;
+    auto* auction = steps.Add<AuctionStep>("Auction", &auctionUI);
+    BuildAuction(*auction, auctionUI, nullptr);
+    loader.auctionStep = auction;
     loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
     for (Step* step : {loader.newPosingStep.Get(), static_cast<Step*>(loader.dollBoxStep.Get()), loader.outroStep.Get(),
                        static_cast<Step*>(loader.auctionStep.Get()), static_cast<Step*>(loader.narrativeStep.Get())})
@@ -506,6 +495,7 @@ void BuildPersistentUI(GameObject* canvas) {
     persistent->stepIndicator = Panel("StepIndicator", overlay, {0.0f, 880.0f}, {900.0f, 60.0f});
     persistent->keyList = Panel("KeyList", overlay, {-420.0f, 800.0f}, {200.0f, 60.0f});
     persistent->balanceUI = Panel("Balance", overlay, {420.0f, 800.0f}, {200.0f, 60.0f});
+    AddBalanceDisplay(persistent->balanceUI.Get());
 }
 
 void BuildClients() {
@@ -596,8 +586,10 @@ void BuildMainScene() {
     manager->cameraParent = cameraParent->GetTransform();
     manager->stepUI = stepUI->GetTransform();
     manager->dollVisualDataManager = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
-    manager->dailyBonusView = BuildDailyBonusView(canvas);
-    manager->dailyRewardView = BuildDailyRewardView(canvas);
+    // The dialogs open over everything, the end screens and the unlock calendar included.
+    GameObject* dialogs = Canvas("DialogCanvas", 200);
+    manager->dailyBonusView = BuildDailyBonusView(dialogs);
+    manager->dailyRewardView = BuildDailyRewardView(dialogs);
 
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
@@ -608,6 +600,8 @@ void BuildMainScene() {
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
+    AddButtonSounds(dialogs);
+    BuildUnlockMenu(loader->introStep->unlocksButton.Get());
 }
 
 }  // namespace Glimmora::Scenes

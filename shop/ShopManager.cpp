@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "modes/ClientManager.h"
 #include "services/HapticManager.h"
 #include "shop/BonusShop.h"
 #include "shop/ChallengeShop.h"
+#include "shop/EndOfLevel.h"
 #include "shop/FantasyShop.h"
 #include "shop/KindLists.h"
 #include "shop/NormalShop.h"
@@ -33,12 +35,10 @@ constexpr int32_t kCheatAmount = 10000;
 
 HapticManager* Haptics() { return HapticManager::instance.Get(); }
 
-// The client's goal is reported by the client manager, which does not exist yet: until it does, no client's
-// goal counts as met (its own starting value).
-bool ClientGoalAchieved() { return false; }
-
-// The auction's final bid is read from the level's auction step, which does not exist yet.
-std::optional<int32_t> AuctionFinalBid() { return std::nullopt; }
+bool ClientGoalAchieved() {
+    const ClientManager* clients = ClientManager::instance.Get();
+    return clients && clients->goalAchieved;
+}
 
 }  // namespace
 
@@ -114,19 +114,30 @@ void ShopManager::CheatClearBalance() {
 }
 
 void ShopManager::FinishLevelAddMoney(int32_t multiplier) {
-    FinishLevelAddMoney(multiplier, ClientGoalAchieved(), AuctionFinalBid());
+    FinishLevelAddMoney(multiplier, ClientGoalAchieved(), EndOfLevel::AuctionBid());
+}
+
+std::optional<int64_t> ShopManager::LevelReward(int32_t multiplier) const {
+    return LevelReward(multiplier, ClientGoalAchieved(), EndOfLevel::AuctionBid());
+}
+
+std::optional<int64_t> ShopManager::LevelReward(int32_t multiplier, bool goalAchieved,
+                                                std::optional<int32_t> finalBid) {
+    const DataContainer* container = DataContainer::instance.Get();
+    const LevelTemplate* level = container ? container->_levelData.Get() : nullptr;
+    if (!level) return std::nullopt;
+    int64_t reward = goalAchieved ? level->rewardAmt : level->failRewardAmt;
+    if (level->hasAuction && finalBid) reward += *finalBid;
+    return static_cast<int64_t>(multiplier) * reward;
 }
 
 void ShopManager::FinishLevelAddMoney(int32_t multiplier, bool goalAchieved, std::optional<int32_t> finalBid) {
-    DataContainer* container = DataContainer::instance.Get();
-    const LevelTemplate* level = container ? container->_levelData.Get() : nullptr;
-    if (!level) {
+    const std::optional<int64_t> reward = LevelReward(multiplier, goalAchieved, finalBid);
+    if (!reward) {
         Engine::Log::Warning("FinishLevelAddMoney -> no level template; no reward paid");
         return;
     }
-    int64_t reward = goalAchieved ? level->rewardAmt : level->failRewardAmt;
-    if (level->hasAuction && finalBid) reward += *finalBid;
-    AddToBalance(static_cast<int64_t>(multiplier) * reward);
+    AddToBalance(*reward);
     StoreBalance();
     SaveAllLists();
     BalanceUpdate.Invoke();

@@ -111,6 +111,10 @@ public:
     void FinishLevelAddMoney(int32_t multiplier);
     /// The same with the level's end given: whether the client's goal was met and the auction's final bid, if any.
     void FinishLevelAddMoney(int32_t multiplier, bool goalAchieved, std::optional<int32_t> finalBid);
+    /// What FinishLevelAddMoney(`multiplier`) would pay now; none without a level template.
+    std::optional<int64_t> LevelReward(int32_t multiplier) const;
+    /// The main level's reward for the given end of the level; none without a level template.
+    static std::optional<int64_t> LevelReward(int32_t multiplier, bool goalAchieved, std::optional<int32_t> finalBid);
     /// Pays `rewardAmt` × `multiplier` (revenge, bonus and challenge levels); stores the balance, then all lists.
     void FinishBonusLevelAddMoney(int32_t rewardAmt, int32_t multiplier);
     /// Adds money made in the idle world; stores the balance, then all lists.

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,74 @@ TEST(PlayTest, NoStepThatHasAPlaybookIsSkippedOverTheWholeCatalogue) {
     }
     EXPECT_GT(played, 0) << "the intro has a playbook";
     EXPECT_EQ(Lines(run.output).back().rfind("Completed 60 main levels; ", 0), 0u) << run.output;
+}
+
+int StoredBalance(const std::filesystem::path& dataDir) {
+    Engine::Json prefs = Engine::Json::parse(ReadFile(dataDir / "prefs.json"), nullptr, false);
+    if (prefs.is_discarded() || !prefs.contains("Balance")) return 0;
+    return prefs["Balance"]["int"].get<int>();
+}
+
+// The number after `label` in a line ("paid 130", "balance 445"); none when the line has no such part.
+std::optional<long> NumberAfter(const std::string& line, const std::string& label) {
+    const size_t at = line.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    return std::stol(line.substr(at + label.size()));
+}
+
+// Every level's money comes from its own end screens: the balance printed when a level completes is the one
+// before it plus what its screens paid, the money is paid once per level by its ending (never skipped), and the
+// last balance printed is the stored one.
+TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
+    struct Case {
+        const char* name;
+        const char* prefs;  // the data folder's stored progress before the run
+        int levels;
+        const char* auctionLevel;  // a level of the run that closes with an auction, or null
+    };
+    const Case cases[] = {
+        {"an empty data folder", nullptr, 5, nullptr},
+        {"the level before the first auction", R"({"Level":{"int":8},"Balance":{"int":40}})", 3, "Level 10 |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        if (c.prefs) std::ofstream(data.Path() / "prefs.json") << c.prefs;
+        const long start = c.prefs ? StoredBalance(data.Path()) : 0;
+        RunResult run = RunGame({"--log-level", "error", "--data-dir", data.Path().string(), "play", "--levels",
+                                 std::to_string(c.levels)},
+                                data.Path() / "stdout.txt");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+
+        long balance = start;
+        long paidInLevel = 0;
+        int paidScreens = 0;
+        int levels = 0;
+        bool auctionPlayed = false;
+        for (const std::string& line : Lines(run.output)) {
+            if (const std::optional<long> paid = NumberAfter(line, "| paid ")) {
+                EXPECT_NE(line.find(" Outro | played"), std::string::npos) << "paid by the ending: " << line;
+                EXPECT_GE(*paid, 0) << line;
+                paidInLevel += *paid;
+                ++paidScreens;
+            }
+            if (c.auctionLevel && line.rfind(c.auctionLevel, 0) == 0 && line.find(" Auction | played") != line.npos)
+                auctionPlayed = true;
+            if (line.find(" | complete | ") == std::string::npos) continue;
+            ++levels;
+            balance += paidInLevel;
+            EXPECT_EQ(NumberAfter(line, "| balance "), balance) << line;
+            EXPECT_EQ(paidScreens, 1) << "one paying ending per level: " << line;
+            paidInLevel = 0;
+            paidScreens = 0;
+        }
+        EXPECT_EQ(levels, c.levels) << run.output;
+        EXPECT_GT(balance, start) << run.output;
+        EXPECT_EQ(StoredBalance(data.Path()), balance) << run.output;
+        if (c.auctionLevel) {
+            EXPECT_TRUE(auctionPlayed) << run.output;
+        }
+    }
 }
 
 TEST(PlayTest, TheSameSeedDateAndDataFolderGiveTheSameOutputAndEvents) {

@@ -151,7 +151,7 @@ TEST_F(StepLoaderTest, StagesThenCustomizationThenTheClosingStepsInPlayingOrder)
     EXPECT_EQ(uis->GetChild(10)->GetGameObject()->GetName(), "Outro UI");
 }
 
-TEST_F(StepLoaderTest, ANarrativeOrAuctionLevelClosesWithItsOwnStep) {
+TEST_F(StepLoaderTest, ANarrativeLevelClosesWithItsDialogueAndAnAuctionComesBeforeTheEnding) {
     struct Case {
         const char* name;
         bool narrative;
@@ -160,7 +160,7 @@ TEST_F(StepLoaderTest, ANarrativeOrAuctionLevelClosesWithItsOwnStep) {
     };
     const std::vector<Case> cases = {
         {"narrative", true, false, {"MainSelection", "Narrative"}},
-        {"auction", false, true, {"MainSelection", "Posing", "DollBox", "Auction"}},
+        {"auction", false, true, {"MainSelection", "Posing", "DollBox", "Auction", "Outro"}},
         {"narrative wins over auction", true, true, {"MainSelection", "Narrative"}},
     };
     for (const Case& c : cases) {

@@ -212,6 +212,23 @@ TEST_F(ClientManagerTest, AnAcceptedAuctionOfferSavesTheBidderAsAchieved) {
     EXPECT_TRUE(saved->chosenClient);
     EXPECT_TRUE(clients->goalAchieved);
     EXPECT_EQ(clients->prevLevelType, LevelType::Challenge);  // unchanged
+    // The ending judges the saved client: a bidder brought no order of her own, and the sale stays the job done.
+    clients->CheckClientGoalState();
+    EXPECT_TRUE(clients->goalAchieved);
+}
+
+TEST_F(ClientManagerTest, AnOrderNoMainLevelStepEditsIsNotAchievedAndTheEndingGoesOn) {
+    BuildLevel();
+    clients->SaveClient(LevelType::Normal);
+    for (OrderType kind : {OrderType::Bonus, OrderType::Null, static_cast<OrderType>(99)}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Saved()->orderType = kind;
+        clients->goalAchieved = true;
+        Engine::LogCapture log;
+        clients->CheckClientGoalState();  // raises nothing
+        EXPECT_FALSE(clients->goalAchieved);
+        EXPECT_TRUE(log.ContainsFragment("cannot be judged on a main level; goal not achieved"));
+    }
 }
 
 TEST_F(ClientManagerTest, ASecondManagerDestroysItselfAndTheSavedClientSurvives) {

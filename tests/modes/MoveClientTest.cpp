@@ -1,6 +1,7 @@
 #include "modes/MoveClient.h"
 
 #include "core/GameManager.h"
+#include "core/Kestrova/Utility/Tweener.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -174,6 +175,45 @@ TEST_F(MoveClientTest, ArrivalsWhileTheSavedClientIsShownAreHeldBack) {
     Seconds(4.0);
     EXPECT_EQ(raised, 1);  // the new front client, after the saved one left
     EXPECT_TRUE(clients->allowNext);
+}
+
+// A front client who arrives while the saved one still shows her reaction is announced once the wait is over:
+// the level's start buttons cannot stay disabled.
+TEST_F(MoveClientTest, AFrontClientWhoArrivedDuringTheWaitIsAnnouncedWhenItEnds) {
+    ReturnWithSavedClient(LevelType::Normal, true, 1, 2);
+    int raised = 0;
+    clients->AllowNextClient.Add([&] { ++raised; });
+    Seconds(1.4);
+    ClientAt(0)->tweenScript->SetSpeed(1000.0f);  // she reaches the front at once
+    Seconds(0.25);
+    ASSERT_TRUE(ClientAt(0)->isMainClient);
+    ASSERT_TRUE(ClientAt(0)->reachedPos);
+    ASSERT_TRUE(clients->waitForPrevClient);
+    EXPECT_EQ(raised, 0);
+    Seconds(0.2);
+    EXPECT_FALSE(clients->waitForPrevClient);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(clients->allowNext);
+}
+
+TEST_F(MoveClientTest, ASavedClientThatCannotBeShownDoesNotHoldTheLineBack) {
+    AddOrder(0, OrderType::Hair);
+    BuildMain(2, 1, 1);
+    CreateLine();
+    Seconds(1.0);
+    clients->SaveClient(LevelType::Normal);
+    BuildMain(3, 2, 3, {}, "NextMain");
+    // Something that is no client stands where the saved client should be.
+    clients->prevClient = Engine::GameObject::Create("Stranger", clients->clientHolder->GetGameObject());
+    int raised = 0;
+    clients->AllowNextClient.Add([&] { ++raised; });
+    Engine::LogCapture log;
+    CreateLine();
+    EXPECT_TRUE(log.ContainsFragment("The saved client cannot be shown"));
+    EXPECT_FALSE(clients->waitForPrevClient);
+    Seconds(4.0);
+    EXPECT_EQ(Line()->currentClientIndex, 0);
+    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(MoveClientTest, WithFewClientsTheLineAdvancesOnlyOnceTheSavedClientIsGone) {

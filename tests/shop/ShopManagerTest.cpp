@@ -475,7 +475,7 @@ TEST_F(ShopManagerTest, TheLevelRewardIsTheMultiplierTimesTheBasePlusTheFinalBid
         EXPECT_EQ(storedWhenRaised, 40 + c.added);
         for (std::string_view key : ShopManager::kListKeys) EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
     }
-    // Until the client manager reports a goal, the plain form pays the fail reward.
+    // Without a client manager no goal counts as met: the plain form pays the fail reward.
     FreshStart();
     ShopManager* shop = ShopWithBalance(0);
     DataContainer::instance->_levelData->hasAuction = false;
