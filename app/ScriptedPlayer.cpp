@@ -1,5 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/Playbooks.h"
+
 #include "core/GameManager.h"
 #include "core/Intro.h"
 #include "core/LoadingScreen.h"
@@ -122,7 +124,10 @@ private:
 
 }  // namespace
 
-void AddGamePlaybooks(ScriptedPlayer& player) { player.AddPlaybook(std::make_unique<IntroPlaybook>()); }
+void AddGamePlaybooks(ScriptedPlayer& player) {
+    player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddClosingPlaybooks(player);
+}
 
 ScriptedPlayer::ScriptedPlayer(Engine::Runtime& owner, int levels, std::ostream& output)
     : runtime(owner), levelsToPlay(levels), out(output), context(owner) {}

@@ -335,7 +335,9 @@ void DollBox::Update() {
         StartCoroutine(ShowLater(spinTutorial, false, 1.0f));
     }
     if (!activated || skipInput) return;
-    if (const Engine::Animator* animator = boxAnim.Get(); animator && animator->IsInTransition("BoxIntro", 0)) return;
+    if (const Engine::Animator* animator = boxAnim.Get();
+        animator && animator->IsActiveAndEnabled() && animator->IsInTransition("BoxIntro", 0))
+        return;
     PressesAndPull();
 }
 

@@ -45,10 +45,12 @@
 #include "engine/VirtualCamera.h"
 #include "minigames/DollBox.h"
 #include "modes/AuctionStep.h"
+#include "modes/NewPosing.h"
 #include "modes/Client.h"
 #include "modes/ClientManager.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "scenes/ClosingSteps.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/SceneKit.h"
 #include "services/AdManager.h"
@@ -211,10 +213,11 @@ struct StepBuilder {
     }
     /// A step whose UI holds an item selection group of `kind`.
     template <class T>
-    T* AddWithItems(const std::string& name, RVType kind) {
+    T* AddWithItems(const std::string& name, RVType kind, GameObject** uiOut = nullptr) {
         GameObject* ui = nullptr;
         T* step = Add<T>(name, &ui);
         AddItemGroup(ui, kind);
+        if (uiOut) *uiOut = ui;
         return step;
     }
 };
@@ -330,8 +333,9 @@ Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
     return intro;
 }
 
-void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, GameObject* character) {
+void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, const DollContent& doll) {
     std::vector<GameObject*> optional;
+    GameObject* character = doll.character.Get();
     Intro* intro = BuildIntro(steps, character);
     loader.introStep = intro;
     // The start button of each special level kind is shown by the loader on such a level.
@@ -392,9 +396,16 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
 
     loader.mainSelectionStep = steps.Add<Step>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
-    loader.newPosingStep = steps.Add<Step>("Posing");
-    loader.newPosingStep->logMiniLevel = true;
-    loader.dollBoxStep = steps.AddWithItems<DollBox>("DollBox", RVType::DollBox);
+    // The closing steps are compared by name: "NewPosing", "Box".
+    GameObject* posingUI = nullptr;
+    auto* posing = steps.Add<NewPosing>("NewPosing", &posingUI);
+    posing->logMiniLevel = true;
+    ClosingSteps::BuildPosing(*posing, posingUI, doll);
+    loader.newPosingStep = posing;
+    GameObject* boxUI = nullptr;
+    auto* box = steps.AddWithItems<DollBox>("Box", RVType::DollBox, &boxUI);
+    ClosingSteps::BuildDollBox(*box, boxUI, doll);
+    loader.dollBoxStep = box;
     loader.outroStep = steps.Add<Step>("Outro");
     loader.auctionStep = steps.Add<AuctionStep>("Auction");
     loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
@@ -427,7 +438,6 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
 
 // ---- level objects -------------------------------------------------------------------------------------
 
-GameObject* BuildDoll(GameObject* stage) { return DollBuilder::Build(stage).character.Get(); }
 
 void BuildCameraAndLight(StepsManager& manager) {
     GameObject* cameraObject = Object("Main Camera");
@@ -502,6 +512,7 @@ void BuildPersistentUI(GameObject* canvas) {
     persistent->notEnoughCash = promptAnimation;
     persistent->notEnoughCashOBJ = holder;
     persistent->stepIndicator = Panel("StepIndicator", overlay, {0.0f, 880.0f}, {900.0f, 60.0f});
+    ClosingSteps::BuildStepIndicators(persistent->stepIndicator.Get());
     persistent->keyList = Panel("KeyList", overlay, {-420.0f, 800.0f}, {200.0f, 60.0f});
     persistent->balanceUI = Panel("Balance", overlay, {420.0f, 800.0f}, {200.0f, 60.0f});
 }
@@ -532,9 +543,8 @@ void BuildServices(GameObject* canvas) {
     }
     Object("HapticManager")->AddComponent<HapticManager>();
     Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
-    GameObject* gallery = Object("GalleryManager");
-    auto* galleryManager = gallery->AddComponent<GalleryManager>();
-    galleryManager->galleryObj = InactiveObject("Gallery", canvas);
+    auto* galleryManager = Object("GalleryManager")->AddComponent<GalleryManager>();
+    ClosingSteps::BuildGallery(*galleryManager, canvas);
     Object("GetKey", canvas)->AddComponent<GetKey>();
 }
 
@@ -578,7 +588,8 @@ void BuildMainScene() {
     BuildClients();
 
     GameObject* stage = Object("Stage");
-    GameObject* character = BuildDoll(stage);
+    const DollContent doll = DollBuilder::Build(stage);
+    GameObject* character = doll.character.Get();
     BuildEffects(character);
 
     GameObject* stepsObject = Object("StepsManager");
@@ -593,13 +604,15 @@ void BuildMainScene() {
     GameObject* stepUI = FullPanel("StepUI", canvas);
     manager->cameraParent = cameraParent->GetTransform();
     manager->stepUI = stepUI->GetTransform();
-    manager->dollVisualDataManager = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
+    auto* looks = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
+    ClosingSteps::BindLooks(*looks, doll);
+    manager->dollVisualDataManager = looks;
     manager->dailyBonusView = BuildDailyBonusView(canvas);
     manager->dailyRewardView = BuildDailyRewardView(canvas);
 
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
-    BuildSteps(*manager, *loader, steps, character);
+    BuildSteps(*manager, *loader, steps, doll);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());

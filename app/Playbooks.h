@@ -1,0 +1,9 @@
+#pragma once
+// The scripted player's playbooks, one adder per area; AddGamePlaybooks calls each.
+namespace Glimmora {
+
+class ScriptedPlayer;
+
+void AddClosingPlaybooks(ScriptedPlayer& player);
+
+}  // namespace Glimmora
