@@ -31,6 +31,11 @@ std::string CurrentDollPictureFileName() {
                 : DollPictureFileName(1, false);
 }
 
+std::string PreviousDollPictureFileName(int currentLevelIndex, bool playingFantasyVariant, bool previousWasFantasy) {
+    if (playingFantasyVariant && !previousWasFantasy) return DollPictureFileName(currentLevelIndex + 1, false);
+    return DollPictureFileName(currentLevelIndex, previousWasFantasy);
+}
+
 Engine::Texture2D* ReadPicture(Engine::RenderTexture& source, Engine::TextureFormat format) {
     auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(source.Width(), source.Height(), format,
                                                                               false, true);

@@ -19,6 +19,10 @@ std::string DollPictureFileName(int levelNumber, bool fantasy);
 /// The picture of the level being played: its level number and whether its fantasy variant is played, as the
 /// game manager says (level 1, regular, without one).
 std::string CurrentDollPictureFileName();
+/// The picture of the level played before the one at `currentLevelIndex` (0-based) begins: the fantasy variant of
+/// a level follows the regular play of its own level number; any other level follows the level before it, whose
+/// fantasy variant it was when `previousWasFantasy`.
+std::string PreviousDollPictureFileName(int currentLevelIndex, bool playingFantasyVariant, bool previousWasFantasy);
 
 /// The whole of `source` (drawn first when stale) read into a new picture of its size in `format`, owned by the
 /// current runtime until its holder destroys it.

@@ -384,7 +384,9 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     SetShown(dollHouseNotification, false);
 
     // The picture of the doll finished last level; the sequence announces the outfit with or without it.
-    const std::string fileName = DollPictureFileName(GameLevelIndex(), isPrevLevelFantasy);
+    const GameManager* game = GameManager::instance.Get();
+    const std::string fileName =
+        PreviousDollPictureFileName(GameLevelIndex(), game && game->GetFantasyLevelState(), isPrevLevelFantasy);
     if (Engine::Files::FileExists(fileName)) {
         if (std::optional<std::string> bytes = Engine::Files::Read(fileName)) {
             auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(
