@@ -267,16 +267,14 @@ void DollVisualDataManager::ApplyMaterials(const DollVisualData& visualData) {
                 eye->SetMainTexture(LoadStored(TextureName(position, 0)));
             continue;
         }
-        if (Engine::Material* skin = GetSkinMaterial(visualData.dollSkinPath)) {
-            std::vector<Engine::Material*> slots = renderer->SharedMaterials();
-            if (!slots.empty()) {
-                slots.front() = skin;
-                renderer->SetSharedMaterials(slots);
-            }
-        }
+        // The painted slots get the renderer's own materials; the skin goes in as the shared material it is.
         std::vector<Engine::Material*> own = renderer->Materials();
         for (size_t slot = 1; slot < own.size(); ++slot)
             if (own[slot]) own[slot]->SetMainTexture(LoadStored(TextureName(position, static_cast<int>(slot))));
+        if (Engine::Material* skin = GetSkinMaterial(visualData.dollSkinPath); skin && !own.empty()) {
+            own.front() = skin;
+            renderer->SetSharedMaterials(own);
+        }
     }
 }
 
@@ -301,12 +299,11 @@ void DollVisualDataManager::ApplyDefaultMaterials() {
             if (Engine::Material* eyes = defaultEyesMat.Get()) renderer->SetSharedMaterial(eyes);
             continue;
         }
-        std::vector<Engine::Material*> slots = renderer->SharedMaterials();
-        if (!slots.empty() && defaultSkinMat) slots.front() = defaultSkinMat.Get();
-        renderer->SetSharedMaterials(slots);
         std::vector<Engine::Material*> own = renderer->Materials();
         for (size_t slot = 1; slot < own.size(); ++slot)
             if (own[slot]) own[slot]->SetMainTexture(defaultTexture.Get());
+        if (!own.empty() && defaultSkinMat) own.front() = defaultSkinMat.Get();
+        renderer->SetSharedMaterials(own);
     }
 }
 
