@@ -154,9 +154,12 @@ void NewPosing::GetDirectionOfSlider() {
     const Engine::Vector3 direction = glm::normalize(toEnd);
     const float x = direction.x;
     const float y = direction.y;
-    if (x == 0.0f) return;
+    if (x == 0.0f && y == 0.0f) return;
     left = right = up = down = false;
-    if (x > 0.0f && y > 0.0f)
+    // A slider straight up or down takes drags its own way, not the way of the slider before it.
+    if (x == 0.0f)
+        (y > 0.0f ? up : down) = true;
+    else if (x > 0.0f && y > 0.0f)
         (x < y ? up : right) = true;
     else if (x > 0.0f)
         (x < -y ? down : right) = true;

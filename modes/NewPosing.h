@@ -65,7 +65,7 @@ public:
     void CheckSliderValue(float value);
     /// Puts the slider between `startPos` and `endPos` (local positions) and starts reading drags.
     void SetupSlider(const Engine::Vector3& startPos, const Engine::Vector3& endPos, float quickFinish);
-    /// Sets exactly one of left, right, up, down from the slider's direction (a vertical one keeps them).
+    /// Sets exactly one of left, right, up, down from the slider's direction (equal components: horizontal).
     void GetDirectionOfSlider();
     /// Makes slider `index` the active one (nothing for an index outside the list).
     void ToggleActiveSlider(int index);
