@@ -56,6 +56,11 @@ public:
     Engine::Ref<LevelDataCatalog> catalog;
 
     int32_t CurrentLevelIndex() const { return currentLevelIndex; }
+    /// The live container's template, or null when there is no container or template.
+    static LevelTemplate* CurrentLevelData() {
+        const DataContainer* container = instance.Get();
+        return container ? container->_levelData.Get() : nullptr;
+    }
     LevelTemplate* PreviousLevelData() const { return _prevLevelData.Get(); }
 
     /// Becomes the live instance (or removes a later copy's object) and loads the current level's template.

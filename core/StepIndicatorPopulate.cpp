@@ -11,15 +11,6 @@
 
 namespace Glimmora {
 
-namespace {
-
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
-}  // namespace
-
 void StepIndicatorPopulate::Awake() { StepLoader::LevelLoaded.Add(this, &StepIndicatorPopulate::PopulateStepIndicatorUI); }
 
 void StepIndicatorPopulate::OnDestroy() {
@@ -27,7 +18,7 @@ void StepIndicatorPopulate::OnDestroy() {
 }
 
 void StepIndicatorPopulate::PopulateStepIndicatorUI() {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (!level) return;
     const auto& entries = level->entreeStepsAvailable;
     finalEntreeStepCount = static_cast<int>(entries.size());
@@ -55,7 +46,7 @@ void StepIndicatorPopulate::PopulateStepIndicatorUI() {
 }
 
 void StepIndicatorPopulate::SetSpriteOfIndicator(int index, StepIndicator* stepIndicator) {
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     const EntreeStepSprite* icons = stepIndicatorSpriteData.Get();
     if (!stepIndicator || !level) return;
     const int entreeCount = static_cast<int>(level->entreeStepsAvailable.size());

@@ -148,7 +148,7 @@ void DollVisualDataManager::SaveOutfits(DollVisualData& visualData) {
     const StepLoader* loader = manager ? manager->StepLoader() : nullptr;
     const DataContainer* container = DataContainer::instance.Get();
     const LevelTemplate* level = loader ? loader->levelData.Get() : nullptr;
-    if (!level && container) level = container->_levelData.Get();
+    if (!level) level = DataContainer::CurrentLevelData();
     if (!level) return;
     const ItemList* pictures = container ? (visualData.isFantasyLevel && container->_fantasySpriteData
                                                 ? container->_fantasySpriteData.Get()

@@ -50,6 +50,7 @@ constexpr const char* kResultFolder = "tempData";
 constexpr const char* kResultFile = "tempData/tempDollResult";
 constexpr float kAfterPictureSeconds = 0.25f;
 constexpr float kPictureDelaySeconds = 1.5f;
+constexpr Engine::Vector3 kPlaceWithoutBox{0.0f, 1.0f, 0.0f};
 
 // The client's result picture outlives the level (the client brings the doll back), so the box keeps the last
 // one here and destroys it when the next level's replaces it.
@@ -82,11 +83,6 @@ int LevelIndex() {
     return game ? game->currentLevelIndex : 0;
 }
 
-const LevelTemplate* CurrentLevel() {
-    const DataContainer* container = DataContainer::instance.Get();
-    return container ? container->_levelData.Get() : nullptr;
-}
-
 void ButtonHaptic() {
     if (HapticManager* haptics = HapticManager::instance.Get()) haptics->ButtonHaptic();
 }
@@ -99,7 +95,7 @@ void DollBox::Awake() {
     const Client* previous = clients ? clients->PrevClientScript() : nullptr;
     if (previous) {
         fantasyMode = previous->clientOrder.isFantasy;
-    } else if (const LevelTemplate* level = CurrentLevel()) {
+    } else if (const LevelTemplate* level = DataContainer::CurrentLevelData()) {
         fantasyMode = level->fantasyCustomize;
     }
     setScript = GetComponent<SetOrientation>();
@@ -153,7 +149,7 @@ void DollBox::OnStepStart() {
 
 void DollBox::OnStepEnd() {
     Step::OnStepEnd();
-    const LevelTemplate* level = CurrentLevel();
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     if (ClientManager* clients = ClientManager::instance.Get(); clients && level && level->showClients)
         clients->AddBoxReference(currentBox.Get());
 }
@@ -300,13 +296,10 @@ void DollBox::TakeBox(int boxIndex) {
         SetShown(skipNextButton, true);
         const SetOrientation* orientation = setScript.Get();
         if (Engine::Transform* target = orientation ? orientation->target.Get() : nullptr) {
-            const Box* box = boxScript.Get();
-            if (box && box->hasItems && box->charPosInBox) {
-                const Engine::Vector3 inside = box->charPosInBox->LocalPosition();
-                target->SetLocalPosition({-inside.x, inside.y, inside.z});
-            } else {
-                target->SetPosition({0.0f, 1.0f, 0.0f});
-            }
+            if (std::optional<Engine::Vector3> inside = MirroredPlaceInBox())
+                target->SetLocalPosition(*inside);
+            else
+                target->SetPosition(kPlaceWithoutBox);
         }
     }
 
@@ -429,15 +422,15 @@ Engine::Routine DollBox::TakePictureLater(float seconds) {
     TakePicture();
 }
 
-void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
-    if (!place) return;
+std::optional<Engine::Vector3> DollBox::MirroredPlaceInBox() const {
     const Box* box = boxScript.Get();
-    if (box && box->hasItems && box->charPosInBox) {
-        const Engine::Vector3 inside = box->charPosInBox->LocalPosition();
-        place->SetPosition({-inside.x, inside.y, inside.z});
-    } else {
-        place->SetPosition({0.0f, 1.0f, 0.0f});
-    }
+    if (!box || !box->hasItems || !box->charPosInBox) return std::nullopt;
+    const Engine::Vector3 inside = box->charPosInBox->LocalPosition();
+    return Engine::Vector3(-inside.x, inside.y, inside.z);
+}
+
+void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
+    if (place) place->SetPosition(MirroredPlaceInBox().value_or(kPlaceWithoutBox));
 }
 
 void DollBox::TakePicture() {

@@ -11,6 +11,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ private:
     void HoldDress();
     /// Shows `camera` and makes it the live one among camParent's children.
     void MakeLive(const Engine::Ref<Engine::GameObject>& camera);
+    /// The doll's place in a box that has one, mirrored across the box as the box's set-up wants it.
+    std::optional<Engine::Vector3> MirroredPlaceInBox() const;
     void PlaceDollForPicture(Engine::Transform* place) const;
     void PressesAndPull();
     Engine::Routine ShowLater(Engine::Ref<Engine::GameObject> object, bool shown, float seconds);

@@ -32,8 +32,7 @@ bool PointerOverUI() {
 }
 
 int SelectedPose() {
-    const DataContainer* container = DataContainer::instance.Get();
-    const LevelTemplate* level = container ? container->_levelData.Get() : nullptr;
+    const LevelTemplate* level = DataContainer::CurrentLevelData();
     return level ? static_cast<int>(level->selectPose) : 0;
 }
 

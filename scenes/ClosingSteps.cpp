@@ -83,25 +83,14 @@ Engine::AnimatorController* Controller(const char* name) {
     return Engine::Resources::Load<Engine::AnimatorController>(std::string("Animations/") + name);
 }
 
-/// The closing steps' shared pieces for the run: materials, render textures and the templates kept outside the
-/// scene. Every "Main" built later reuses them.
+/// The closing steps' shared pieces for the run: render textures and the templates kept outside the scene.
+/// Every "Main" built later reuses them.
 class ClosingAssets : public Engine::EngineService {
 public:
     explicit ClosingAssets(Engine::Runtime& owner) : runtime(owner) {}
 
-    Material* MaterialOf(const std::string& key, const std::function<void(Material&)>& make,
-                         const char* shader = "Lit") {
-        Ref<Material>& slot = materials[key];
-        if (!slot) {
-            auto* material = runtime.CreateOwned<Material>(shader);
-            material->SetName(key);
-            make(*material);
-            slot = material;
-        }
-        return slot.Get();
-    }
     Material* Plain(const std::string& key, const Color& color, const char* shader = "Lit") {
-        return MaterialOf(key, [&](Material& m) { m.SetMainColor(color); }, shader);
+        return SharedMaterial(key, [&](Material& m) { m.SetMainColor(color); }, shader);
     }
 
     Engine::RenderTexture* Picture(const std::string& key, int size) {
@@ -121,7 +110,6 @@ public:
 
 private:
     Engine::Runtime& runtime;
-    std::map<std::string, Ref<Material>> materials;
     std::map<std::string, Ref<Engine::RenderTexture>> pictures;
     std::map<std::string, Ref<GameObject>> templates;
 };
