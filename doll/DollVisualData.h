@@ -24,7 +24,7 @@ struct DollVisualData {
     bool hasHairCombing = false;
     bool isNewlyUnlocked = false;   // marked new in the wardrobe until tapped
     std::string dollSkinPath;       // name of the skin material
-    std::vector<std::string> visualDataPaths;  // every PNG written for the look, each once
+    std::vector<std::string> visualDataPaths;  // every PNG written for the look, each once, inside the data folder
 
     /// Keeps `path` among the look's files; a path already kept is not added again.
     void AddPath(std::string_view path);

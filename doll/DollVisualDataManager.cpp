@@ -209,7 +209,9 @@ void DollVisualDataManager::SaveTexture(DollVisualData& visualData, const Engine
     Engine::Texture* source = material ? material->GetMainTexture() : nullptr;
     if (!source) return;
     Engine::Texture2D* picture = CopyPicture(source, Engine::TextureFormat::RGBA32);
-    const std::string path = Path() + TexturesPrefix + fileName + TexturesSuffix;
+    // Kept as a name inside the data folder: the same saves store the same text, and a moved folder keeps them.
+    const std::string path = fmt::format("DollVisualData/{}/{}{}{}", currentPathIndex, TexturesPrefix, fileName,
+                                         TexturesSuffix);
     if (WritePicture(*picture, path)) visualData.AddPath(path);
     DestroyPicture(picture);
 }

@@ -191,6 +191,7 @@ TEST_F(DollVisualDataTest, SavingTheSameLevelAgainKeepsEachFileOnceAndALateRecor
     const DollVisualData first = Stored().dollVisualDatas.front();
     EXPECT_FALSE(first.isNewlyUnlocked) << "the first level's look is not announced as new";
     ASSERT_FALSE(first.visualDataPaths.empty());
+    EXPECT_EQ(first.visualDataPaths.front(), "DollVisualData/0/Textures/1_0.png");
     EXPECT_TRUE(Engine::Files::FileExists(first.visualDataPaths.front()));
     SaveAndWait(0);
     EXPECT_EQ(Stored().dollVisualDatas.front().visualDataPaths, first.visualDataPaths);
@@ -225,13 +226,13 @@ TEST_F(DollVisualDataTest, TheStoredListIsTheRecordsFieldsByNameInOrder) {
     DollVisualData look;
     look.levelIndex = 3;
     look.dollSkinPath = "Skin Tone 2";
-    look.AddPath("/data/DollVisualData/0/Textures/1_0.png");
+    look.AddPath("DollVisualData/0/Textures/1_0.png");
     list.dollVisualDatas.push_back(look);
     EXPECT_EQ(Engine::ToJson(list),
               R"({"dollVisualDatas":[{"outfitIndex":0,"hairIndex":0,"jewelryIndex":0,"shoeIndex":0,)"
               R"("fakeEyelashIndex":-1,"levelIndex":3,"pathIndex":0,"isFantasyLevel":false,"hasHairDye":false,)"
               R"("hasHairCombing":false,"isNewlyUnlocked":false,"dollSkinPath":"Skin Tone 2",)"
-              R"("visualDataPaths":["/data/DollVisualData/0/Textures/1_0.png"]}],"saveDataIndex":0,)"
+              R"("visualDataPaths":["DollVisualData/0/Textures/1_0.png"]}],"saveDataIndex":0,)"
               R"("selectedOutfitIndex":0})");
 }
 
