@@ -1,9 +1,10 @@
 #pragma once
-// The playbooks of each area of the game, added to the scripted player in AddGamePlaybooks.
+// The scripted player's playbooks, one adder per area; AddGamePlaybooks calls each.
 namespace Glimmora {
 
 class ScriptedPlayer;
 
 void AddEndingPlaybooks(ScriptedPlayer& player);
+void AddClosingPlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

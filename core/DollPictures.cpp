@@ -1,34 +1,100 @@
 #include "core/DollPictures.h"
 
+#include "core/GameManager.h"
 #include "engine/Files.h"
 #include "engine/ImageConversion.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Texture2D.h"
 
 #include <fmt/format.h>
 
-#include <cstdint>
-#include <optional>
 #include <span>
 
 namespace Glimmora {
+
+namespace {
+
+// A decoded file takes the size of its picture; this is only the size it starts from.
+constexpr int kLoadStartSize = 512;
+
+}  // namespace
 
 std::string DollPictureFileName(int levelNumber, bool fantasy) {
     return fantasy ? fmt::format("Doll_L{0}_Fantasy.png", levelNumber) : fmt::format("Doll_L{0}.png", levelNumber);
 }
 
+std::string CurrentDollPictureFileName() {
+    const GameManager* game = GameManager::instance.Get();
+    return game ? DollPictureFileName(game->currentLevelIndex + 1, game->GetFantasyLevelState())
+                : DollPictureFileName(1, false);
+}
+
+std::string PreviousDollPictureFileName(int currentLevelIndex, bool playingFantasyVariant, bool previousWasFantasy) {
+    if (playingFantasyVariant && !previousWasFantasy) return DollPictureFileName(currentLevelIndex + 1, false);
+    return DollPictureFileName(currentLevelIndex, previousWasFantasy);
+}
+
+Engine::Texture2D* ReadPicture(Engine::RenderTexture& source, Engine::TextureFormat format) {
+    auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(source.Width(), source.Height(), format,
+                                                                              false, true);
+    picture->SetName(source.GetName());
+    // The active target is put back whatever happens, as every reader of a render target expects.
+    Engine::Ref<Engine::RenderTexture> previous = Engine::RenderTexture::active;
+    Engine::RenderTexture::active = &source;
+    picture->ReadPixels({0, 0, source.Width(), source.Height()}, 0, 0);
+    picture->Apply();
+    Engine::RenderTexture::active = previous;
+    return picture;
+}
+
+Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat format) {
+    if (!source) return nullptr;
+    Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(source->Width(), source->Height(), 32);
+    Engine::SoftwareRenderer::Blit(source, target);
+    Engine::Texture2D* picture = ReadPicture(*target, format);
+    picture->SetName(source->GetName());
+    Engine::RenderTexture::ReleaseTemporary(target);
+    return picture;
+}
+
+bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
+    const std::vector<uint8_t> png = picture.EncodeToPNG();
+    if (png.empty()) {
+        Engine::Log::Warning(fmt::format("Picture {} not written: it could not be encoded", fileName));
+        return false;
+    }
+    return Engine::Files::Write(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format) {
+    if (!Engine::Files::FileExists(fileName)) {
+        Engine::Log::Warning(fmt::format("Picture {} not loaded: there is no such file", fileName));
+        return nullptr;
+    }
+    std::optional<std::string> bytes = Engine::Files::Read(fileName);
+    if (!bytes) return nullptr;
+    auto* picture =
+        Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kLoadStartSize, kLoadStartSize, format, false, true);
+    picture->SetName(std::string(fileName));
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+    if (!Engine::ImageConversion::LoadImage(picture, std::span<const uint8_t>(data, bytes->size()))) {
+        DestroyPicture(picture);
+        return nullptr;
+    }
+    return picture;
+}
+
+void DestroyPicture(Engine::Texture2D* picture) {
+    if (picture) Engine::Runtime::Current().DestroyObjectAsset(picture);
+}
+
 Engine::Texture2D* LoadDollPicture(int levelNumber, bool fantasy) {
     const std::string fileName = DollPictureFileName(levelNumber, fantasy);
     if (!Engine::Files::FileExists(fileName)) return nullptr;
-    const std::optional<std::string> bytes = Engine::Files::Read(fileName);
-    if (!bytes) return nullptr;
-    // The decoder gives the texture the picture's own size.
-    auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(1, 1, Engine::TextureFormat::RGB24,
-                                                                               false, true);
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
-    if (Engine::ImageConversion::LoadImage(picture, std::span<const uint8_t>(data, bytes->size()))) return picture;
-    Engine::Runtime::Current().DestroyObjectAsset(picture);
-    return nullptr;
+    return LoadPicture(fileName, Engine::TextureFormat::RGB24);
 }
 
 }  // namespace Glimmora

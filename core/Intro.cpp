@@ -9,6 +9,7 @@
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "engine/Animator.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -380,7 +381,12 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     SetShown(dollHouseNotification, false);
 
     // The picture of the doll finished last level; the sequence announces the outfit with or without it.
-    if (Engine::Texture2D* picture = LoadDollPicture(GameLevelIndex(), isPrevLevelFantasy)) {
+    const GameManager* game = GameManager::instance.Get();
+    const std::string fileName =
+        PreviousDollPictureFileName(GameLevelIndex(), game && game->GetFantasyLevelState(), isPrevLevelFantasy);
+    Engine::Texture2D* picture =
+        Engine::Files::FileExists(fileName) ? LoadPicture(fileName, Engine::TextureFormat::RGB24) : nullptr;
+    if (picture) {
         if (Engine::UI::RawImage* image = idleOutfitUnlockedImage.Get()) image->texture = picture;
         if (Engine::UI::RawImage* image = inBubbleIdleOutfitUnlockedImage.Get()) image->texture = picture;
     }

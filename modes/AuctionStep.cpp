@@ -59,7 +59,7 @@ int AuctionStep::DollPriceTotal() {
     if (const CustomizeHair* hair = loader->customizeHair.Get()) total += hair->HairPrice;
     if (const CustomizeJewelry* jewelry = loader->customizeJewelry.Get()) total += jewelry->JewelryPrice;
     if (const CustomizeShoe* shoe = loader->customizeShoe.Get()) total += shoe->ShoePrice;
-    if (const DollBox* box = loader->dollBoxStep.Get()) total += box->BoxPrice;
+    if (const DollBox* box = loader->dollBoxStep.Get()) total += box->BoxPrice();
     return static_cast<int>(std::clamp<int64_t>(total, 0, 1'000'000'000));
 }
 

@@ -66,14 +66,7 @@ public:
 
     Material* MaterialOf(const std::string& key, const std::function<void(Material&)>& make,
                          const char* shader = "Lit") {
-        Ref<Material>& slot = materials[key];
-        if (!slot) {
-            auto* material = runtime.CreateOwned<Material>(shader);
-            material->SetName(key);
-            make(*material);
-            slot = material;
-        }
-        return slot.Get();
+        return SharedMaterial(key, make, shader);
     }
 
     Material* Plain(const std::string& key, const Color& color) {
@@ -131,7 +124,6 @@ public:
 private:
     Engine::Runtime& runtime;
     std::map<std::string, std::unique_ptr<Mesh>> meshes;
-    std::map<std::string, Ref<Material>> materials;
 };
 
 DollAssets& Assets() { return Engine::Runtime::Current().Service<DollAssets>(); }

@@ -47,11 +47,13 @@
 #include "minigames/DollBox.h"
 #include "modes/AuctionStep.h"
 #include "modes/Client.h"
-#include "modes/Ending.h"
 #include "modes/ClientManager.h"
+#include "modes/Ending.h"
 #include "modes/MoveClient.h"
 #include "modes/NarrativeStep.h"
+#include "modes/NewPosing.h"
 #include "scenes/ClientCharacter.h"
+#include "scenes/ClosingSteps.h"
 #include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
@@ -195,10 +197,11 @@ struct StepBuilder {
     }
     /// A step whose UI holds an item selection group of `kind`.
     template <class T>
-    T* AddWithItems(const std::string& name, RVType kind) {
+    T* AddWithItems(const std::string& name, RVType kind, GameObject** uiOut = nullptr) {
         GameObject* ui = nullptr;
         T* step = Add<T>(name, &ui);
         AddItemGroup(ui, kind);
+        if (uiOut) *uiOut = ui;
         return step;
     }
 };
@@ -315,8 +318,9 @@ Intro* BuildIntro(StepBuilder& steps, GameObject* character) {
     return intro;
 }
 
-void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, GameObject* character) {
+void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, const DollContent& doll) {
     std::vector<GameObject*> optional;
+    GameObject* character = doll.character.Get();
     Intro* intro = BuildIntro(steps, character);
     loader.introStep = intro;
     // The start button of each special level kind is shown by the loader on such a level.
@@ -377,9 +381,16 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, G
 
     loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
     manager.stepMainSelection = loader.mainSelectionStep;
-    loader.newPosingStep = steps.Add<Step>("Posing");
-    loader.newPosingStep->logMiniLevel = true;
-    loader.dollBoxStep = steps.AddWithItems<DollBox>("DollBox", RVType::DollBox);
+    // The closing steps are compared by name: "NewPosing", "Box".
+    GameObject* posingUI = nullptr;
+    auto* posing = steps.Add<NewPosing>("NewPosing", &posingUI);
+    posing->logMiniLevel = true;
+    ClosingSteps::BuildPosing(*posing, posingUI, doll);
+    loader.newPosingStep = posing;
+    GameObject* boxUI = nullptr;
+    auto* box = steps.AddWithItems<DollBox>("Box", RVType::DollBox, &boxUI);
+    ClosingSteps::BuildDollBox(*box, boxUI, doll);
+    loader.dollBoxStep = box;
     GameObject* endingUI = nullptr;
     auto* ending = steps.Add<Ending>("Outro", &endingUI);
     BuildEnding(*ending, endingUI);
@@ -418,7 +429,6 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
 
 // ---- level objects -------------------------------------------------------------------------------------
 
-GameObject* BuildDoll(GameObject* stage) { return DollBuilder::Build(stage).character.Get(); }
 
 void BuildCameraAndLight(StepsManager& manager) {
     GameObject* cameraObject = Object("Main Camera");
@@ -493,6 +503,7 @@ void BuildPersistentUI(GameObject* canvas) {
     persistent->notEnoughCash = promptAnimation;
     persistent->notEnoughCashOBJ = holder;
     persistent->stepIndicator = Panel("StepIndicator", overlay, {0.0f, 880.0f}, {900.0f, 60.0f});
+    ClosingSteps::BuildStepIndicators(persistent->stepIndicator.Get());
     persistent->keyList = Panel("KeyList", overlay, {-420.0f, 800.0f}, {200.0f, 60.0f});
     persistent->balanceUI = Panel("Balance", overlay, {420.0f, 800.0f}, {200.0f, 60.0f});
     AddBalanceDisplay(persistent->balanceUI.Get());
@@ -524,9 +535,8 @@ void BuildServices(GameObject* canvas) {
     }
     Object("HapticManager")->AddComponent<HapticManager>();
     Object("EnvironmentManager")->AddComponent<EnvironmentManager>();
-    GameObject* gallery = Object("GalleryManager");
-    auto* galleryManager = gallery->AddComponent<GalleryManager>();
-    galleryManager->galleryObj = InactiveObject("Gallery", canvas);
+    auto* galleryManager = Object("GalleryManager")->AddComponent<GalleryManager>();
+    ClosingSteps::BuildGallery(*galleryManager, canvas);
     Object("GetKey", canvas)->AddComponent<GetKey>();
 }
 
@@ -570,7 +580,8 @@ void BuildMainScene() {
     BuildClients();
 
     GameObject* stage = Object("Stage");
-    GameObject* character = BuildDoll(stage);
+    const DollContent doll = DollBuilder::Build(stage);
+    GameObject* character = doll.character.Get();
     BuildEffects(character);
 
     GameObject* stepsObject = Object("StepsManager");
@@ -585,7 +596,9 @@ void BuildMainScene() {
     GameObject* stepUI = FullPanel("StepUI", canvas);
     manager->cameraParent = cameraParent->GetTransform();
     manager->stepUI = stepUI->GetTransform();
-    manager->dollVisualDataManager = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
+    auto* looks = Object("DollVisualDataManager")->AddComponent<DollVisualDataManager>();
+    ClosingSteps::BindLooks(*looks, doll);
+    manager->dollVisualDataManager = looks;
     // The dialogs open over everything, the end screens and the unlock calendar included.
     GameObject* dialogs = Canvas("DialogCanvas", 200);
     manager->dailyBonusView = BuildDailyBonusView(dialogs);
@@ -593,7 +606,7 @@ void BuildMainScene() {
 
     StepBuilder steps{stepsObject, cameraParent, stepUI};
     BuildCameraAndLight(*manager);
-    BuildSteps(*manager, *loader, steps, character);
+    BuildSteps(*manager, *loader, steps, doll);
     BuildCustomizeUI(canvas, *manager, *loader);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);

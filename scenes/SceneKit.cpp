@@ -3,12 +3,16 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
 #include "services/ButtonSFX.h"
+
+#include <map>
 
 namespace Glimmora::Scenes {
 
@@ -25,6 +29,30 @@ GameObject* InactiveObject(const std::string& name, GameObject* parent) {
 }
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->GetTransform()); }
+
+namespace {
+
+/// The builders' materials for the run, by key.
+class SharedMaterials : public Engine::EngineService {
+public:
+    explicit SharedMaterials(Engine::Runtime&) {}
+    std::map<std::string, Engine::Ref<Engine::Material>> byKey;
+};
+
+}  // namespace
+
+Engine::Material* SharedMaterial(const std::string& key, const std::function<void(Engine::Material&)>& make,
+                                 const char* shader) {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    Engine::Ref<Engine::Material>& slot = runtime.Service<SharedMaterials>().byKey[key];
+    if (!slot) {
+        auto* material = runtime.CreateOwned<Engine::Material>(shader);
+        material->SetName(key);
+        make(*material);
+        slot = material;
+    }
+    return slot.Get();
+}
 
 GameObject* Canvas(const std::string& name, int sortingOrder, GameObject* parent) {
     GameObject* object = GameObject::CreateWithTransform<RectTransform>(name, parent);

@@ -4,10 +4,12 @@
 // an editor's menus would be used; everything returned is a fresh object of the scene being built.
 #include "engine/Math.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
 class GameObject;
+class Material;
 class RectTransform;
 class Sprite;
 namespace UI {
@@ -45,6 +47,10 @@ Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, 
                            const std::string& label, const Engine::Vector2& size = {360.0f, 140.0f});
 /// Every button under `root` (inactive ones too) plays the button sound when clicked.
 void AddButtonSounds(Engine::GameObject* root);
+/// The material of `key`, made the first time with `shader` and filled by `make`, then shared by every scene the
+/// current runtime builds (the keys of all builders share one table).
+Engine::Material* SharedMaterial(const std::string& key, const std::function<void(Engine::Material&)>& make,
+                                 const char* shader = "Lit");
 /// A horizontal slider from 0 to 1 with a fill.
 Engine::UI::Slider* Slider(const std::string& name, Engine::GameObject* parent, const Engine::Vector2& position,
                            const Engine::Vector2& size = {800.0f, 60.0f});

@@ -29,10 +29,11 @@ struct RunResult {
     std::string errors;  // standard error, when a file for it was given
 };
 
-// Runs the game binary with `args` (no shell), its standard output (and error) captured in a file.
-RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& outputFile,
-                  const std::filesystem::path& errorFile = {}) {
-    std::vector<std::string> argv{GLIMMORA_BINARY};
+// Runs `program` with `args` (no shell), its standard output captured in a file (and its standard error,
+// in `errorFile` when one is given, also kept in the result); `program` is looked up on the PATH.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& outputFile, const std::filesystem::path& errorFile = {}) {
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (std::string& a : argv) raw.push_back(a.data());
@@ -44,7 +45,7 @@ RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::p
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     RunResult result;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) != 0) return result;
+    if (posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ) != 0) return result;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -60,6 +61,12 @@ RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::p
         result.errors = errorText.str();
     }
     return result;
+}
+
+// Runs the game binary with `args`.
+RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& outputFile,
+                  const std::filesystem::path& logFile = {}) {
+    return RunProgram(GLIMMORA_BINARY, args, outputFile, logFile);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -296,6 +303,50 @@ TEST(PlayTest, OneBadStoredValueDoesNotSendThePlayerBackToTheFirstLevel) {
     EXPECT_EQ(run.output.find("Level 1 |"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Level 2 | complete"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.json.corrupt")) << "the bad value is kept aside";
+}
+
+// A decoder of our own would share the encoder's mistakes: the pictures are opened by Python's zlib, which checks
+// every chunk's CRC, inflates the rows and counts their bytes. It prints "width x height" or fails.
+constexpr const char* kPngCheck = R"(
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+assert data[:8] == b'\x89PNG\r\n\x1a\n', 'no PNG signature'
+pos, idat, size = 8, b'', None
+while pos < len(data):
+    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    assert zlib.crc32(kind + body) == struct.unpack('>I', data[pos + 8 + length:pos + 12 + length])[0], 'bad CRC'
+    if kind == b'IHDR':
+        width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+        size = (width, height, {2: 3, 6: 4}[colour])
+    if kind == b'IDAT':
+        idat += body
+    pos += 12 + length
+    if kind == b'IEND':
+        break
+width, height, channels = size
+assert len(zlib.decompress(idat)) == height * (1 + width * channels), 'rows do not add up'
+print('%dx%d' % (width, height))
+)";
+
+TEST(PlayTest, EachPlayedLevelWritesAPictureThatOpensAndTheNextRunsGalleryShowsThem) {
+    TempDir data;
+    RunResult first = RunGame({"--log-level", "warning", "--data-dir", data.Path().string(), "play", "--levels", "3"},
+                              data.Path() / "first.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    for (const char* picture : {"Doll_L1.png", "Doll_L2.png", "Doll_L3.png"}) {
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(std::filesystem::exists(data.Path() / picture)) << first.output;
+        RunResult decoded = RunProgram("python3", {"-c", kPngCheck, (data.Path() / picture).string()},
+                                       data.Path() / "decoded.txt", data.Path() / "decoder.txt");
+        EXPECT_EQ(decoded.exitCode, 0) << ReadFile(data.Path() / "decoder.txt");
+        EXPECT_EQ(decoded.output, "320x320\n");
+    }
+    RunResult second = RunGame({"--log-level", "info", "--data-dir", data.Path().string(), "play", "--levels", "1"},
+                               data.Path() / "second.txt", data.Path() / "log.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const std::string log = ReadFile(data.Path() / "log.txt");
+    EXPECT_NE(log.find("Gallery shows pictures: Doll_L1.png Doll_L2.png Doll_L3.png\n"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -78,6 +78,16 @@ protected:
         return stored[key].begin().value().get<int>();
     }
 
+    /// The stored looks hold a saved record of `levelIndex` (a saved record of a later level is marked new).
+    static bool SavedLookOf(int levelIndex) {
+        const auto stored = Engine::FromJson<Glimmora::DollVisualDataList>(
+            PlayerPrefs::GetString(DollVisualDataManager::kStoredKey, ""));
+        if (!stored) return false;
+        return std::ranges::any_of(stored->dollVisualDatas, [levelIndex](const Glimmora::DollVisualData& look) {
+            return look.levelIndex == levelIndex && look.isNewlyUnlocked;
+        });
+    }
+
     std::vector<Ref<RecordingStep>> steps;
 };
 
@@ -314,17 +324,20 @@ TEST_F(StepsManagerTest, TheStagesCountedFollowTheStepsOfEachStage) {
 
 TEST_F(StepsManagerTest, TheLevelEndsOnceEvenWhenAskedTwice) {
     Ref<DollVisualDataManager> looks;
-    BuildSteps(3, {"Intro", "Outro"},
-               [&] { looks = GameObject::Create("Looks")->AddComponent<DollVisualDataManager>(); Manager()->dollVisualDataManager = looks; });
+    BuildSteps(3, {"Intro", "Outro"}, [&] {
+        looks = GameObject::Create("Looks")->AddComponent<DollVisualDataManager>();
+        looks->CreateData(3, false);
+        Manager()->dollVisualDataManager = looks;
+    });
     StartLevel();
     Manager()->NextStep();
     Manager()->NextStep();
     EXPECT_TRUE(looks->isSaving);
     Manager()->NextStep();
     Manager()->SkipStepForDebug();
-    Frames(2);
+    Seconds(0.5);
     EXPECT_FALSE(looks->isSaving);
-    EXPECT_EQ(looks->lastSavedLevel, 3);
+    EXPECT_TRUE(SavedLookOf(3)) << "the finished level's look was stored";
     EXPECT_EQ(Named("Outro")->ends, 1);
 }
 
@@ -345,14 +358,15 @@ TEST_F(StepsManagerTest, ThreeKeysOpenTheChestAndTheNextLevelWaitsForItToClose) 
             room->SetActive(false);
             Manager()->dailyRewardView = chest;
             looks = GameObject::Create("Looks")->AddComponent<DollVisualDataManager>();
+            looks->CreateData(3, false);
             Manager()->dollVisualDataManager = looks;
         });
         StartLevel();
         Manager()->NextStep();
         Manager()->NextStep();  // the last step ended: the look is saved first
         EXPECT_TRUE(EventsNamed("analytics", "missionCompleted").empty());
-        Frames(2);
-        EXPECT_EQ(looks->lastSavedLevel, 3);
+        Seconds(0.5);
+        EXPECT_TRUE(SavedLookOf(3));
         EXPECT_EQ(chest->GetGameObject()->ActiveSelf(), keys == 3);
         EXPECT_EQ(EventsNamed("analytics", "missionCompleted").size(), keys == 3 ? 0u : 1u);
         if (keys == 3) {

@@ -48,11 +48,11 @@ TEST_F(MainSceneTest, TheLevelsTasksReportTheirMiniLevelsAndTheCustomizationBloc
         steps->NextStep();
     }
     EXPECT_EQ(played, (std::vector<std::string>{"CutDress", "CustomizeHair", "CustomizeTop", "MainSelection",
-                                                "Posing", "DollBox", "Outro"}));
+                                                "NewPosing", "Box", "Outro"}));
     EXPECT_EQ(MiniLevelEvents(), (std::vector<std::string>{
                                      "miniLevelStarted CutDress 1", "miniLevelCompleted CutDress 1",
                                      "miniLevelStarted Customizations 2", "miniLevelCompleted Customizations 2",
-                                     "miniLevelStarted Posing 3", "miniLevelCompleted Posing 3"}));
+                                     "miniLevelStarted NewPosing 3", "miniLevelCompleted NewPosing 3"}));
 }
 
 TEST_F(MainSceneTest, EveryItemARewardedVideoUnlocksIsALockedItemOfItsList) {

@@ -1,0 +1,67 @@
+// Taking the finished doll's picture as the doll box does (its camera draws the boxed doll, the pixels are read
+// back and encoded as PNG), against one frame of the same level with the box step playing.
+#include "app/GameApp.h"
+#include "bench/GameOptions.h"
+#include "bench/Ratio.h"
+#include "core/DollPictures.h"
+#include "core/Step.h"
+#include "core/StepsManager.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Runtime.h"
+#include "engine/Texture2D.h"
+#include "minigames/DollBox.h"
+
+#include <chrono>
+
+namespace {
+
+using GlimmoraBench::Ratio;
+
+void TakeTheDollsPicture(benchmark::State& state) {
+    Engine::Log::SetEnabled(false);
+    Glimmora::GameApp app(GlimmoraBench::FreshGameOptions("glimmora-bench-picture"));
+    Engine::Runtime& runtime = app.Runtime();
+    app.Boot("Loading");
+    // The level is played up to its box step with the developer's next step, a frame between requests.
+    runtime.StepUntil(
+        [] {
+            Glimmora::StepsManager* steps = Glimmora::StepsManager::instance.Get();
+            const Glimmora::Step* step = steps ? steps->currentStep.Get() : nullptr;
+            if (!step) return false;
+            if (dynamic_cast<const Glimmora::DollBox*>(step)) return true;
+            steps->NextStep();
+            return false;
+        },
+        3000);
+    auto* box = dynamic_cast<Glimmora::DollBox*>(Glimmora::StepsManager::instance->currentStep.Get());
+    Engine::RenderTexture* picture = box ? box->_recapTexture.Get() : nullptr;
+    if (!picture || Engine::Camera::CamerasDrawingInto(picture).empty()) {
+        state.SkipWithError("the level never reached its box step");
+        return;
+    }
+    Engine::Camera* camera = Engine::Camera::CamerasDrawingInto(picture).front();
+    Ratio ratio;
+    double encodeSeconds = 0.0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        ratio.TimeEngine([&] {
+            camera->Render();
+            Engine::Texture2D* read = Glimmora::ReadPicture(*picture, Engine::TextureFormat::RGBA32);
+            const auto start = std::chrono::steady_clock::now();
+            bytes = read->EncodeToPNG().size();
+            encodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            Glimmora::DestroyPicture(read);
+        });
+        ratio.TimeIdeal([&] { runtime.Step(); });
+        state.SetIterationTime(ratio.LastEngineSeconds());
+    }
+    ratio.Report(state, "ratio_to_frame");
+    state.counters["encode_share"] = ratio.EngineSeconds() > 0.0 ? encodeSeconds / ratio.EngineSeconds() : 0.0;
+    state.counters["png_bytes"] = static_cast<double>(bytes);
+    Engine::Log::SetEnabled(true);
+}
+BENCHMARK(TakeTheDollsPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// A finished doll's picture: what its writers (the doll box, the photo step) put in the data folder, under which
+// name, and whether each reader (the next level's hub, the stored-look icons, the gallery) finds it there.
+#include "core/DollPictures.h"
+#include "doll/DollVisualData.h"
+#include "doll/DollVisualDataManager.h"
+#include "engine/Camera.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Primitives.h"
+#include "engine/RenderTexture.h"
+#include "engine/Runtime.h"
+#include "minigames/DollBox.h"
+#include "modes/Posing.h"
+#include "shop/GalleryManager.h"
+#include "tests/core/LevelFixture.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Glimmora {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Ref;
+
+constexpr int kPictureSize = 64;
+constexpr Color kDollColour{0.9f, 0.2f, 0.5f, 1.0f};
+constexpr Color kBackground{0.1f, 0.6f, 0.3f, 1.0f};
+
+class DollPicturesTest : public Testing::LevelTest {
+protected:
+    /// "Main" at `levelIndex` (its fantasy variant with `fantasy`): a box step and a photo step whose cameras see
+    /// an unlit pink block on green, the gallery and the stored-look store.
+    void BuildLevel(int levelIndex, bool fantasy) {
+        Engine::PlayerPrefs::SetInt(GameManager::kFantasyLevelKey, fantasy ? 1 : 0);
+        BuildMain(levelIndex, [this] {
+            auto* picture = runtime->CreateOwned<Engine::RenderTexture>(kPictureSize, kPictureSize);
+            GameObject* doll = Engine::Primitives::CreateObject(Engine::PrimitiveType::Box, "Doll");
+            doll->GetTransform()->SetPosition({0.0f, 0.0f, 3.0f});
+            auto* unlit = runtime->CreateOwned<Engine::Material>("Unlit");
+            unlit->SetMainColor(kDollColour);
+            doll->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(unlit);
+            auto* camera = GameObject::Create("PictureCamera")->AddComponent<Engine::Camera>();
+            camera->backgroundColor = kBackground;
+            camera->SetTargetTexture(picture);
+            box = AddStep<DollBox>("Box");
+            box->_recapTexture = picture;
+            photo = AddStep<Posing>("Posing");
+            photo->_recapTexture = picture;
+            gallery = GameObject::Create("Gallery")->AddComponent<GalleryManager>();
+            looks = GameObject::Create("Looks")->AddComponent<DollVisualDataManager>();
+            Manager()->dollVisualDataManager = looks;
+        });
+        Frames(1);  // the gallery reads the level templates
+    }
+
+    Ref<DollBox> box;
+    Ref<Posing> photo;
+    Ref<GalleryManager> gallery;
+    Ref<DollVisualDataManager> looks;
+};
+
+TEST_F(DollPicturesTest, EveryWriterAndReaderNamesALevelsPictureAlike) {
+    struct Case {
+        int levelIndex;
+        bool fantasy;
+        const char* fileName;
+        bool variantFollows;  // the level's fantasy variant is played next
+    };
+    const Case cases[] = {
+        {0, false, "Doll_L1.png", false},
+        {4, false, "Doll_L5.png", true},
+        {4, true, "Doll_L5_Fantasy.png", false},
+        {59, true, "Doll_L60_Fantasy.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        for (bool photoStep : {false, true}) {
+            SCOPED_TRACE(photoStep ? "the photo step" : "the doll box");
+            FreshRuntime();
+            InstallSimulator();
+            if (c.fantasy) {
+                // The regular picture of the same level is there already and stays as it was.
+                ASSERT_TRUE(Engine::Files::Write(DollPictureFileName(c.levelIndex + 1, false), "regular"));
+            }
+            BuildLevel(c.levelIndex, c.fantasy);
+            if (photoStep)
+                photo->SavePicture();
+            else
+                box->SavePicture();
+            EXPECT_TRUE(Engine::Files::FileExists(c.fileName));
+            if (c.fantasy) {
+                EXPECT_EQ(Engine::Files::Read(DollPictureFileName(c.levelIndex + 1, false)), "regular");
+            }
+            if (!photoStep) {
+                EXPECT_EQ(box->PictureFileName(), c.fileName);
+            }
+
+            // The hub of the level played next shows it.
+            const int nextIndex = c.variantFollows ? c.levelIndex : c.levelIndex + 1;
+            EXPECT_EQ(PreviousDollPictureFileName(nextIndex, c.variantFollows, c.fantasy), c.fileName);
+            // The stored look's icon is it.
+            DollVisualData look;
+            look.levelIndex = c.levelIndex;
+            look.isFantasyLevel = c.fantasy;
+            Engine::Texture2D* icon = looks->LoadDollVisualIcon(look);
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->Width(), kPictureSize);
+            DestroyPicture(icon);
+            // The gallery's walk names the level's cell by it.
+            const std::vector<GalleryEntry> walk = gallery->LevelWalk(gallery->maxLevel, true);
+            const auto cell = std::find_if(walk.begin(), walk.end(), [&](const GalleryEntry& entry) {
+                return entry.levelIndex == c.levelIndex && entry.fantasy == c.fantasy;
+            });
+            ASSERT_NE(cell, walk.end());
+            EXPECT_EQ(cell->fileName, c.fileName);
+        }
+    }
+}
+
+TEST_F(DollPicturesTest, ThePictureIsWhatTheBoxCameraSawAndIsTakenOncePerStart) {
+    BuildLevel(2, false);
+    box->SavePicture();
+    Engine::Texture2D* saved = LoadPicture("Doll_L3.png", Engine::TextureFormat::RGBA32);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->Width(), kPictureSize);
+    EXPECT_EQ(Engine::Color32::From(saved->GetPixel(kPictureSize / 2, kPictureSize / 2)), Engine::Color32::From(kDollColour));
+    EXPECT_EQ(Engine::Color32::From(saved->GetPixel(0, 0)), Engine::Color32::From(kBackground));
+    DestroyPicture(saved);
+    ASSERT_NE(box->RecapPicture(), nullptr) << "kept for the ending's recap";
+
+    ASSERT_TRUE(Engine::Files::DeleteFile("Doll_L3.png"));
+    box->SavePicture();
+    EXPECT_FALSE(Engine::Files::FileExists("Doll_L3.png")) << "a second picture in the same step start";
+}
+
+}  // namespace
+}  // namespace Glimmora
