@@ -126,6 +126,7 @@ private:
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
     AddClosingPlaybooks(player);
+    AddPaintPlaybooks(player);
     AddEndingPlaybooks(player);
 }
 

@@ -3,6 +3,8 @@
 // (item row and colour row, scroll views laid out by layout groups) with its goal panel and order-feedback
 // effects, the main selection bar with its ten tabs, previous, next and confirm buttons, and the newer category
 // bar. Each step's panel lives under that step's UI object, so it shows while the step runs.
+#include "core/DataEnums.h"
+#include "core/RVType.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -55,6 +57,18 @@ struct CustomizeUI {
     Engine::Ref<Catogories> categories;
     Engine::Ref<Engine::GameObject> nextCustomizePointTutorial;  // a pointing hand over the bar's next button
 };
+
+/// The item row of a step that picks from one kind's list (body paint colours, dyes, make-up): a scrollable row
+/// of cells built by its PopulateGroupUI, the video marks, and the selector that reports the chosen position.
+struct ItemGroupUI {
+    Engine::Ref<Engine::GameObject> panel;  // carries `populate` and `videoCells`
+    Engine::Ref<PopulateGroupUI> populate;
+    Engine::Ref<ConvertToRV> videoCells;
+    Engine::Ref<Game::GroupSelector> selector;  // `_onIndexChange` gives the chosen cell's position
+};
+
+/// Builds an item row for `kind` under a step's UI object.
+ItemGroupUI BuildItemGroup(Engine::GameObject* stepUI, DataEnums::CustomizeTypes kind, RVType rvType);
 
 /// Builds the customization's UI on `canvas` for the loader's four clothing steps, whose UI objects the steps
 /// manager already holds, and binds the rows, tabs and buttons.

@@ -11,6 +11,8 @@
 #include "core/Step.h"
 #include "core/StepLoader.h"
 #include "core/StepMainSelection.h"
+#include "minigames/BodyPaint.h"
+#include "minigames/FinishMakeUp.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "core/Utility.h"
@@ -55,6 +57,7 @@
 #include "scenes/ClientCharacter.h"
 #include "scenes/ClosingSteps.h"
 #include "scenes/CustomizeUI.h"
+#include "scenes/care/Paint.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
@@ -194,6 +197,10 @@ struct StepBuilder {
         if (uiOut) *uiOut = ui;
         ++count;
         return step;
+    }
+    /// The camera of the step added last.
+    Engine::Transform* LastCamera() const {
+        return cameraRoot->GetTransform()->GetChild(cameraRoot->GetTransform()->ChildCount() - 1);
     }
     /// A step whose UI holds an item selection group of `kind`.
     template <class T>
@@ -352,7 +359,13 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
         optional.push_back(step->GetGameObject());
         return step->GetGameObject();
     };
-    loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
+    GameObject* bodyPaintUI = nullptr;
+    auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
+    bodyPaint->logMiniLevel = true;
+    steps.LastCamera()->SetPosition({0.0f, 1.5f, -4.6f});
+    CarePaint::BuildBodyPaint(*bodyPaint, bodyPaintUI, doll);
+    optional.push_back(bodyPaint->GetGameObject());
+    loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
     loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
@@ -363,7 +376,10 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.makeUpSteps.lipPaintOnlyEntreeStep = itemTask("LipPaint", RVType::LipPaint);
     loader.makeUpSteps.fakeEyelashOnlyEntreeStep = itemTask("FakeEyelash", RVType::FakeEyelash);
     // A short pause after the make-up work, not a task of its own.
-    GameObject* finishMakeUp = steps.Add<Step>("FinishMakeUp")->GetGameObject();
+    GameObject* finishMakeUpUI = nullptr;
+    auto* finishMakeUpStep = steps.Add<FinishMakeUp>("FinishMakeUp", &finishMakeUpUI);
+    CarePaint::BuildFinishMakeUp(*finishMakeUpStep, finishMakeUpUI);
+    GameObject* finishMakeUp = finishMakeUpStep->GetGameObject();
     optional.push_back(finishMakeUp);
     loader.makeUpSteps.finishMakeUpEntreeStep = finishMakeUp;
 

@@ -1,0 +1,34 @@
+#pragma once
+// Watches how much of a painted layer differs from its start and shows the step's done control once that share
+// reaches `threshold`; the share (as a part of the threshold) is the step's progress.
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class GameObject;
+class PaintChangeCounter;
+}  // namespace Engine
+
+namespace Glimmora {
+
+class Step;
+
+class PaintFillWatcher : public Engine::Component {
+public:
+    Engine::Ref<Engine::PaintChangeCounter> counter;
+    Engine::Ref<Step> step;                     // the step whose progress it reports
+    Engine::Ref<Engine::GameObject> doneButton; // shown once, at the threshold
+    float threshold = 0.5f;                     // share of the counted texels that must differ
+
+    /// The counted share as a part of the threshold, 0..1.
+    float Progress() const;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float reported = -1.0f;
+    bool shown = false;
+};
+
+}  // namespace Glimmora

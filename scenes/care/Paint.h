@@ -1,0 +1,32 @@
+#pragma once
+// The body-paint step as content: the colour row, the spray can (drag moves it in front of the doll, holding
+// charges it, then its front and back streams paint the doll's skin layer), the charge indicator, the undo and
+// done controls and a fill watcher that shows the done control once enough of the skin is painted. Also the
+// finishing sparkle after the make-up work.
+#include "engine/Object.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Glimmora {
+class BodyPaint;
+class FinishMakeUp;
+}  // namespace Glimmora
+
+namespace Glimmora::Scenes {
+
+struct DollContent;
+
+namespace CarePaint {
+
+/// The layer of the doll's skin pieces: the spray's rays see only them, so clothes never catch the paint.
+constexpr const char* kSkinLayer = "DollSkin";
+
+/// Fills the body-paint step made under the steps manager, `ui` being its UI object.
+void BuildBodyPaint(BodyPaint& step, Engine::GameObject* ui, const DollContent& doll);
+/// Fills the finishing sparkle step.
+void BuildFinishMakeUp(FinishMakeUp& step, Engine::GameObject* ui);
+
+}  // namespace CarePaint
+}  // namespace Glimmora::Scenes
