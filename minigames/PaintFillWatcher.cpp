@@ -11,7 +11,8 @@ namespace Glimmora {
 float PaintFillWatcher::Progress() const {
     Engine::PaintChangeCounter* watched = counter.Get();
     if (!watched || threshold <= 0.0f) return watched ? 1.0f : 0.0f;
-    return std::clamp(watched->Ratio() / threshold, 0.0f, 1.0f);
+    const float ratio = watched->Ratio();
+    return std::clamp((towardsReference ? 1.0f - ratio : ratio) / threshold, 0.0f, 1.0f);
 }
 
 void PaintFillWatcher::OnEnable() {

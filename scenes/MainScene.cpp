@@ -12,6 +12,8 @@
 #include "core/StepLoader.h"
 #include "core/StepMainSelection.h"
 #include "minigames/BodyPaint.h"
+#include "minigames/DrawFace.h"
+#include "modes/Ending_Halloween.h"
 #include "minigames/FinishMakeUp.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
@@ -368,6 +370,14 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
+    // The make-up work closes with drawing a face design, which also chooses the level's ending.
+    GameObject* drawFaceUI = nullptr;
+    auto* drawFace = steps.Add<DrawFace>("DrawFace", &drawFaceUI);
+    drawFace->logMiniLevel = true;
+    steps.LastCamera()->SetPosition({0.0f, 2.36f, -1.05f});
+    CarePaint::BuildDrawFace(*drawFace, drawFaceUI, doll);
+    optional.push_back(drawFace->GetGameObject());
+    loader.makeupEntreeSteps.push_back(drawFace->GetGameObject());
     loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
     loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
     loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
@@ -415,6 +425,11 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     auto* auction = steps.Add<AuctionStep>("Auction", &auctionUI);
     BuildAuction(*auction, auctionUI, nullptr);
     loader.auctionStep = auction;
+    GameObject* horrorUI = nullptr;
+    auto* horror = steps.Add<Ending_Halloween>("HalloweenEnding", &horrorUI);
+    CarePaint::BuildHalloweenEnding(*horror, horrorUI);
+    optional.push_back(horror->GetGameObject());
+    CarePaint::BindEndings(*drawFace, *ending, auction, *horror);
     loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
     for (Step* step : {loader.newPosingStep.Get(), static_cast<Step*>(loader.dollBoxStep.Get()), loader.outroStep.Get(),
                        static_cast<Step*>(loader.auctionStep.Get()), static_cast<Step*>(loader.narrativeStep.Get())})
