@@ -31,13 +31,7 @@ class BodyPaintTest : public Testing::GameTest {
 protected:
     BodyPaint* ReachBodyPaint() {
         Boot(kBodyPaintLevel);
-        RunUntil([this] {
-            StepsManager* steps = Steps();
-            if (steps->currentStep.Get() && steps->currentStep->GetName() == "BodyPaint") return true;
-            steps->NextStep();
-            return false;
-        });
-        step = dynamic_cast<BodyPaint*>(Steps()->currentStep.Get());
+        step = dynamic_cast<BodyPaint*>(RunUntilStep("BodyPaint"));
         if (step) Settle(1.5);  // the fade that covers the screen at the start
         return step.Get();
     }

@@ -29,13 +29,7 @@ class DrawFaceTest : public Testing::GameTest {
 protected:
     DrawFace* ReachDrawFace() {
         Boot(kDrawFaceLevel);
-        RunUntil([this] {
-            StepsManager* steps = Steps();
-            if (steps->currentStep.Get() && steps->currentStep->GetName() == "DrawFace") return true;
-            steps->NextStep();
-            return false;
-        });
-        face = dynamic_cast<DrawFace*>(Steps()->currentStep.Get());
+        face = dynamic_cast<DrawFace*>(RunUntilStep("DrawFace"));
         return face.Get();
     }
     Engine::UI::Button* Choice(int index) const {
