@@ -40,6 +40,8 @@ public:
     /// Hides the shown hair and shows `currentModel` as the hair at `index`.
     void UpdateModel(Engine::GameObject* currentModel, int32_t index) { SwapModel(currentModel, index); }
 
+    int32_t ChosenIndex() const override { return currentHairIndex; }
+
 protected:
     Models& RegularModels() override { return hairModels; }
     Models& FantasyModels() override { return hairFantasyModels; }

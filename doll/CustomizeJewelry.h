@@ -24,6 +24,8 @@ public:
     /// Hides the shown jewelry and shows `currentModel` as the jewelry at `index`.
     void UpdateJewelry(Engine::GameObject* currentModel, int32_t index) { SwapModel(currentModel, index); }
 
+    int32_t ChosenIndex() const override { return currentJewelryIndex; }
+
 protected:
     Models& RegularModels() override { return jewelryModels; }
     Models& FantasyModels() override { return jewelryFantasyModels; }

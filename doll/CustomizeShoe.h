@@ -24,6 +24,8 @@ public:
     /// Hides the shown shoe and shows `currentModel` as the shoe at `index`.
     void UpdateShoe(Engine::GameObject* currentModel, int32_t index) { SwapModel(currentModel, index); }
 
+    int32_t ChosenIndex() const override { return currentShoeIndex; }
+
 protected:
     Models& RegularModels() override { return shoeModels; }
     Models& FantasyModels() override { return shoeFantasyModels; }

@@ -57,6 +57,8 @@ public:
     bool CheckForRV(int32_t index) const;
     /// Plays a rewarded video for the item at `index`; a watched one unlocks it and chooses it.
     void ShowRV(int32_t index);
+    /// The item position of the shown model.
+    virtual int32_t ChosenIndex() const = 0;
 
 protected:
     struct Category {

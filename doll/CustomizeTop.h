@@ -44,6 +44,8 @@ public:
     /// From the third level on (and with advertisements on), an interstitial after a free top.
     void ShowInterstitialAd();
 
+    int32_t ChosenIndex() const override { return currentTopIndex; }
+
 protected:
     void OnFreeChoice() override { ShowInterstitialAd(); }
     void OnFirstChoice() override;
