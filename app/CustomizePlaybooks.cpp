@@ -164,13 +164,16 @@ private:
         }
         context.Driver().Click(*cellRect);
         tappedVideo = look.video;
+        tappedCost = look.cost;
         if (look.video) videoTried = true;
         phase = Phase::Check;
         waitUntil = context.StepSeconds() + (look.video ? kAfterVideoSeconds : kAfterTapSeconds);
     }
 
     void Check(const CustomizeStep& step, PlayerContext& context) {
-        if (step.ChosenIndex() == target) {
+        if (step.ChosenIndex() == target && tappedCost) {
+            context.Note(fmt::format("bought item {} for {}", target + 1, *tappedCost));
+        } else if (step.ChosenIndex() == target) {
             context.Note(fmt::format("wore item {}{}", target + 1, tappedVideo ? " (video)" : ""));
         } else {
             context.Note(fmt::format("item {} stayed locked", target + 1));
@@ -192,6 +195,7 @@ private:
     int visits = 0;
     bool videoTried = false;  // one video a visit: a player who saw it fail does not keep trying
     bool tappedVideo = false;
+    std::optional<int> tappedCost;  // the price its cell showed
 };
 
 }  // namespace

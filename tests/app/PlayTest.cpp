@@ -161,9 +161,10 @@ std::optional<long> NumberAfter(const std::string& line, const std::string& labe
     return std::stol(line.substr(at + label.size()));
 }
 
-// Every level's money comes from its own end screens: the balance printed when a level completes is the one
-// before it plus what its screens paid, the money is paid once per level by its ending (never skipped), and the
-// last balance printed is the stored one.
+// Every level's money comes from its own end screens and goes on the items the player bought: the balance
+// printed when a level completes is the one before it plus what its screens paid, less the prices the bought
+// items' cells showed; the money is paid once per level by its ending (never skipped), and the last balance
+// printed is the stored one.
 TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
     struct Case {
         const char* name;
@@ -187,6 +188,7 @@ TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
 
         long balance = start;
         long paidInLevel = 0;
+        long spentInLevel = 0;
         int paidScreens = 0;
         int levels = 0;
         bool auctionPlayed = false;
@@ -197,14 +199,16 @@ TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
                 paidInLevel += *paid;
                 ++paidScreens;
             }
+            if (line.find("| bought item ") != std::string::npos) spentInLevel += NumberAfter(line, " for ").value_or(0);
             if (c.auctionLevel && line.rfind(c.auctionLevel, 0) == 0 && line.find(" Auction | played") != line.npos)
                 auctionPlayed = true;
             if (line.find(" | complete | ") == std::string::npos) continue;
             ++levels;
-            balance += paidInLevel;
+            balance += paidInLevel - spentInLevel;
             EXPECT_EQ(NumberAfter(line, "| balance "), balance) << line;
             EXPECT_EQ(paidScreens, 1) << "one paying ending per level: " << line;
             paidInLevel = 0;
+            spentInLevel = 0;
             paidScreens = 0;
         }
         EXPECT_EQ(levels, c.levels) << run.output;
