@@ -35,10 +35,15 @@
 #include "engine/UIToggle.h"
 #include "services/AdManager.h"
 #include "shop/ShopManager.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "tests/scenes/GameFixture.h"
+#include "tests/services/StartedClips.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -373,6 +378,18 @@ TEST_F(CustomizeSceneTest, AFreeTopPointsAtTheNextButtonInTheFirstLevelAndShowsA
         Frames(2);
         EXPECT_FALSE(top->nextCustomizePointTutorial->ActiveSelf()) << "the hint goes with the step";
     }
+}
+
+TEST_F(CustomizeSceneTest, ATappedCellSoundsOnce) {
+    Launch(0);
+    auto output = std::make_unique<Testing::StartedClips>();
+    Testing::StartedClips& sounds = *output;
+    runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
+    CustomizeStep* hair = Open(CustomizeTypes::Hair);
+    ASSERT_NE(hair, nullptr);
+    const auto before = std::ranges::count(sounds.started, std::string("Button"));
+    Tap(Cell(hair, 1));
+    EXPECT_EQ(std::ranges::count(sounds.started, std::string("Button")) - before, 1);
 }
 
 TEST_F(CustomizeSceneTest, AVideoThatEndsAfterItsStepIsGoneChangesNothing) {
