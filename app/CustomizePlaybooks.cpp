@@ -82,6 +82,7 @@ public:
             target = -1;
             waitUntil = 0.5f;  // the row builds and the bar slides in
             videoTried = false;
+            failedNote.clear();
             ++visits;
         }
         if (context.StepSeconds() < waitUntil) return;
@@ -172,9 +173,15 @@ private:
 
     void Check(const CustomizeStep& step, PlayerContext& context) {
         if (step.ChosenIndex() == target && tappedCost) {
-            context.Note(fmt::format("bought item {} for {}", target + 1, *tappedCost));
+            context.Note(fmt::format("{}bought item {} for {}", failedNote, target + 1, *tappedCost));
         } else if (step.ChosenIndex() == target) {
-            context.Note(fmt::format("wore item {}{}", target + 1, tappedVideo ? " (video)" : ""));
+            context.Note(fmt::format("{}wore item {}{}", failedNote, target + 1, tappedVideo ? " (video)" : ""));
+        } else if (tappedVideo) {
+            // The video did not reward her: she picks something she can have instead.
+            failedNote = fmt::format("video for item {} not finished; ", target + 1);
+            target = -1;
+            phase = Phase::Choose;
+            return;
         } else {
             context.Note(fmt::format("item {} stayed locked", target + 1));
         }
@@ -196,6 +203,7 @@ private:
     bool videoTried = false;  // one video a visit: a player who saw it fail does not keep trying
     bool tappedVideo = false;
     std::optional<int> tappedCost;  // the price its cell showed
+    std::string failedNote;          // a video that did not reward, told with what came after it
 };
 
 }  // namespace
