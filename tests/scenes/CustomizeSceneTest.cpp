@@ -314,6 +314,14 @@ TEST_F(CustomizeSceneTest, TheFantasySwitchDressesTheFirstFantasyItemAndRebuilds
     EXPECT_EQ(hair->currentHairIndex, 2) << "the position stays until the next choice";
     Tap(Cell(hair, 1));
     EXPECT_EQ(ShownModels(hair), "f1");
+    // A cell of the surviving build reports a tap once: one purchase, at the fantasy price.
+    const int locked = 3;
+    ASSERT_TRUE(Shop().CheckFantasyLockedState(CustomizeTypes::Hair, ItemTypes::Model, locked));
+    const int price = Shop().GetFantasyCost(CustomizeTypes::Hair, ItemTypes::Model, locked);
+    Shop().balance = 3 * price;
+    Tap(Cell(hair, locked));
+    EXPECT_EQ(Shop().balance, 2 * price);
+    EXPECT_EQ(ShownModels(hair), "f3");
     GameManager::instance->InvokeFantasyToggle(false);
     Frames(4);
     EXPECT_EQ(rowSize(), static_cast<int>(DataContainer::instance->_itemSpriteData->hairList.size()));
@@ -390,6 +398,24 @@ TEST_F(CustomizeSceneTest, ATappedCellSoundsOnce) {
     const auto before = std::ranges::count(sounds.started, std::string("Button"));
     Tap(Cell(hair, 1));
     EXPECT_EQ(std::ranges::count(sounds.started, std::string("Button")) - before, 1);
+}
+
+TEST_F(CustomizeSceneTest, WithAdvertisementsOffAVideoItemIsBoughtInstead) {
+    Launch(0);
+    auto* hair = static_cast<CustomizeHair*>(Open(CustomizeTypes::Hair));
+    ASSERT_NE(hair, nullptr);
+    const int item = 4;
+    HairVideoAt(item);
+    AdManager::instance->disableAds = true;
+    ASSERT_FALSE(hair->CheckForRV(item));
+    const int price = Shop().GetCost(CustomizeTypes::Hair, ItemTypes::Model, item);
+    Shop().balance = 5000;
+    hair->ChangeHairModel(item);  // as the row reports a tap
+    EXPECT_EQ(Shop().balance, 5000 - price);
+    EXPECT_FALSE(Shop().CheckLockedState(CustomizeTypes::Hair, ItemTypes::Model, item));
+    EXPECT_EQ(ShownModels(hair), std::to_string(item));
+    EXPECT_EQ(hair->HairPrice, Shop().PaidCustomizationPrice());
+    EXPECT_FALSE(Steps()->hasWatchedAnyRV);
 }
 
 TEST_F(CustomizeSceneTest, AVideoThatEndsAfterItsStepIsGoneChangesNothing) {
