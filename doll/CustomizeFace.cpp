@@ -77,7 +77,8 @@ void CustomizeFace::SetStartFace(int32_t faceTextureIndexForStart) {
         return;
     }
     if (Engine::PaintableTexture* head = paintableHeadOriginal.Get()) {
-        const std::vector<Engine::PaintableTexture*> layers = head->GetGameObject()->GetComponents<Engine::PaintableTexture>();
+        const std::vector<Engine::PaintableTexture*> layers =
+            head->GetGameObject()->GetComponents<Engine::PaintableTexture>();
         if (layers.size() > 1) {
             layers[1]->SetEnabled(Enabled());
             layers[1]->SetTexture(face);

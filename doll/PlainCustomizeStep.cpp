@@ -46,9 +46,11 @@ void PlainCustomizeStep::ToggleFantasyMode(bool isOn) {
 bool PlainCustomizeStep::Buy(ItemTypes itemType, int32_t index, bool fantasy) {
     ShopManager* shop = ShopManager::instance.Get();
     if (!shop) return true;
-    if (!(fantasy ? shop->CheckFantasyLockedState(kind, itemType, index) : shop->CheckLockedState(kind, itemType, index)))
+    if (!(fantasy ? shop->CheckFantasyLockedState(kind, itemType, index)
+                  : shop->CheckLockedState(kind, itemType, index)))
         return true;
-    if (!(fantasy ? shop->AttemptFantasyPurchase(kind, itemType, index) : shop->AttemptPurchase(kind, itemType, index))) {
+    if (!(fantasy ? shop->AttemptFantasyPurchase(kind, itemType, index)
+                  : shop->AttemptPurchase(kind, itemType, index))) {
         Engine::Log::Warning("Not Enough Money");
         return false;
     }
@@ -82,7 +84,8 @@ void PlainCustomizeStep::ChangeModel(int32_t index) {
     AfterModelChange();
 }
 
-void PlainCustomizeStep::ChangeColor(const Materials& materials, int32_t index, Engine::Ref<Engine::Material>& current) {
+void PlainCustomizeStep::ChangeColor(const Materials& materials, int32_t index,
+                                     Engine::Ref<Engine::Material>& current) {
     if (!Buy(ItemTypes::Color, index, false)) return;
     if (index < 0 || index >= static_cast<int32_t>(materials.size())) {
         Engine::Log::Warning(fmt::format("{}: no colour at {}", GetName(), index));

@@ -202,7 +202,8 @@ TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
                 paidInLevel += *paid;
                 ++paidScreens;
             }
-            if (line.find("| bought item ") != std::string::npos) spentInLevel += NumberAfter(line, " for ").value_or(0);
+            if (line.find("| bought item ") != std::string::npos)
+                spentInLevel += NumberAfter(line, " for ").value_or(0);
             if (c.auctionLevel && line.rfind(c.auctionLevel, 0) == 0 && line.find(" Auction | played") != line.npos)
                 auctionPlayed = true;
             if (line.find(" | complete | ") == std::string::npos) continue;

@@ -58,41 +58,47 @@ TEST_F(PlainCustomizeStepTest, AChoiceShowsExactlyTheChosenModelAndTheFantasySwi
         std::function<PlainCustomizeStep*(GameObject*, Models&, Models&, std::function<void(int32_t)>&)> build;
     };
     const std::vector<Case> cases = {
-        {"dress", [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
+        {"dress",
+         [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeDress>();
              step->dressModels = regular = MakeModels(stage, "Dress");
              step->dressFantasyModels = fantasy = MakeModels(stage, "Fantasy Dress");
              change = [step](int32_t i) { step->ChangeDressModel(i); };
              return step;
          }},
-        {"bottom", [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
+        {"bottom",
+         [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeBottom>();
              step->bottomModels = regular = MakeModels(stage, "Bottom");
              step->bottomFantasyModels = fantasy = MakeModels(stage, "Fantasy Bottom");
              change = [step](int32_t i) { step->ChangeBottomModel(i); };
              return step;
          }},
-        {"accessory", [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
+        {"accessory",
+         [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeAccessory>();
              step->accessoryModels = regular = MakeModels(stage, "Accessory");
              step->accessoryFantasyModels = fantasy = MakeModels(stage, "Fantasy Accessory");
              change = [step](int32_t i) { step->ChangeAccessoryModel(i); };
              return step;
          }},
-        {"top belt", [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
+        {"top belt",
+         [this](GameObject* stage, Models& regular, Models& fantasy, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeTB_Belt>();
              step->TB_BeltModels = regular = MakeModels(stage, "Belt");
              step->TB_BeltFantasyModels = fantasy = MakeModels(stage, "Fantasy Belt");
              change = [step](int32_t i) { step->ChangeTB_BeltModel(i); };
              return step;
          }},
-        {"jacket", [this](GameObject* stage, Models& regular, Models&, std::function<void(int32_t)>& change) {
+        {"jacket",
+         [this](GameObject* stage, Models& regular, Models&, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeJacket>();
              step->jacketModels = regular = MakeModels(stage, "Jacket");
              change = [step](int32_t i) { step->ChangeJacketModel(i); };
              return step;
          }},
-        {"dress belt", [this](GameObject* stage, Models& regular, Models&, std::function<void(int32_t)>& change) {
+        {"dress belt",
+         [this](GameObject* stage, Models& regular, Models&, std::function<void(int32_t)>& change) {
              auto* step = stage->AddComponent<CustomizeDress_Belt>();
              step->dress_BeltModels = regular = MakeModels(stage, "Dress Belt");
              change = [step](int32_t i) { step->ChangeDress_BeltModel(i); };

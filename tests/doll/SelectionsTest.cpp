@@ -51,8 +51,8 @@ protected:
             GameObject* canvas = Scenes::Canvas("Canvas");
             GameObject* row = Scenes::Panel("Row", canvas, {0.0f, 0.0f}, {900.0f, 200.0f});
             for (int i = 0; i < 3; ++i) {
-                Engine::UI::Button* button =
-                    Scenes::Button("Choice " + std::to_string(i), row, {-300.0f + 300.0f * i, 0.0f}, "", {200.0f, 160.0f});
+                Engine::UI::Button* button = Scenes::Button("Choice " + std::to_string(i), row,
+                                                            {-300.0f + 300.0f * i, 0.0f}, "", {200.0f, 160.0f});
                 button->GetGameObject()->AddComponent<Selections_Button>();
                 buttons.push_back(button);
             }
@@ -68,7 +68,8 @@ protected:
             auto* preview = panel->AddComponent<PreviewSelection>();
             preview->preview = Scenes::Image("Picture", panel, {0.0f, 0.0f}, {200.0f, 200.0f});
             for (int i = 0; i < 3; ++i) {
-                Engine::UI::Image* icon = Scenes::Image("Icon " + std::to_string(i), panel, {0.0f, 0.0f}, {10.0f, 10.0f});
+                Engine::UI::Image* icon =
+                    Scenes::Image("Icon " + std::to_string(i), panel, {0.0f, 0.0f}, {10.0f, 10.0f});
                 icon->sprite = iconSprites[static_cast<size_t>(i)];
                 preview->icons.push_back(icon);
             }
@@ -186,7 +187,7 @@ TEST_F(SelectionsTest, ThePreviewShowsOnlyTheLastChoiceWithinItsDelayAndChecksTh
     Press(0);
     EXPECT_TRUE(previewPanel->GetGameObject()->ActiveSelf()) << "the first choice shows the hidden panel";
     Frames(12);
-    Press(2);  // 0.25 s after the first, within its delay
+    Press(2);    // 0.25 s after the first, within its delay
     Frames(12);  // the first choice's delay is over, the second's is not
     EXPECT_EQ(previewPanel->preview->sprite.Get(), nullptr) << "the first choice's preview never lands";
     Frames(20);

@@ -118,9 +118,12 @@ protected:
 
     /// The models of the step's list in use.
     static const CustomizeStep::Models& ModelsOf(const CustomizeStep* step, bool fantasy) {
-        if (auto* hair = dynamic_cast<const CustomizeHair*>(step)) return fantasy ? hair->hairFantasyModels : hair->hairModels;
-        if (auto* top = dynamic_cast<const CustomizeTop*>(step)) return fantasy ? top->topFantasyModels : top->topModels;
-        if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step)) return fantasy ? shoe->shoeFantasyModels : shoe->shoeModels;
+        if (auto* hair = dynamic_cast<const CustomizeHair*>(step))
+            return fantasy ? hair->hairFantasyModels : hair->hairModels;
+        if (auto* top = dynamic_cast<const CustomizeTop*>(step))
+            return fantasy ? top->topFantasyModels : top->topModels;
+        if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step))
+            return fantasy ? shoe->shoeFantasyModels : shoe->shoeModels;
         auto* jewelry = dynamic_cast<const CustomizeJewelry*>(step);
         return fantasy ? jewelry->jewelryFantasyModels : jewelry->jewelryModels;
     }
@@ -129,8 +132,10 @@ protected:
         std::string shown;
         for (bool fantasy : {false, true}) {
             const CustomizeStep::Models& list = ModelsOf(step, fantasy);
-            for (size_t i = 0; i < list.size(); ++i)
-                if (list[i]->ActiveSelf()) shown += (shown.empty() ? "" : " ") + std::string(fantasy ? "f" : "") + std::to_string(i);
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (!list[i]->ActiveSelf()) continue;
+                shown += (shown.empty() ? "" : " ") + std::string(fantasy ? "f" : "") + std::to_string(i);
+            }
         }
         return shown;
     }
