@@ -75,9 +75,11 @@ public:
 
     void Act(const Step& step, PlayerContext& context) override {
         const auto& customize = static_cast<const CustomizeStep&>(step);
-        // A step begun again (the previous button) gets a fresh grade: it is a new visit.
-        if (customize.gradeInfo.get() != visit) {
+        // A step begun again (the previous button) gets a fresh grade: it is a new visit. The grades of a level
+        // are kept until the level ends, and the next level's steps are new objects, so the pair tells visits apart.
+        if (customize.gradeInfo.get() != visit || customize.Id() != visitedStep) {
             visit = customize.gradeInfo.get();
+            visitedStep = customize.Id();
             phase = Phase::Choose;
             target = -1;
             waitUntil = 0.5f;  // the row builds and the bar slides in
@@ -196,6 +198,7 @@ private:
     }
 
     const StepGrade* visit = nullptr;
+    Engine::ObjectId visitedStep;
     Phase phase = Phase::Choose;
     int target = -1;
     float waitUntil = 0.0f;
