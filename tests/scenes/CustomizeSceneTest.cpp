@@ -393,6 +393,18 @@ TEST_F(CustomizeSceneTest, AFreeTopPointsAtTheNextButtonInTheFirstLevelAndShowsA
     }
 }
 
+TEST_F(CustomizeSceneTest, TheHairStartsInItsStartingColour) {
+    Launch(0);
+    const CustomizeHair* hair = Loader()->customizeHair.Get();
+    ASSERT_NE(hair, nullptr);
+    ASSERT_TRUE(hair->currentHairColor);
+    EXPECT_EQ(hair->currentHairColor.Get(), hair->hairColorMaterials[0].Get());
+    auto* renderer = hair->CurrentHairModel()->GetComponent<Engine::MeshRenderer>();
+    const Engine::Material* worn = renderer->SharedMaterial();
+    ASSERT_TRUE(worn->HasProperty("_BaseColor"));
+    EXPECT_EQ(worn->GetColor("_BaseColor"), hair->currentHairColor->GetColor("_BaseColor"));
+}
+
 TEST_F(CustomizeSceneTest, ATappedCellSoundsOnce) {
     Launch(0);
     auto output = std::make_unique<Testing::StartedClips>();
