@@ -100,7 +100,7 @@ GameObject* PlainCell(const std::string& name, Vector2 size) {
     toggle->targetGraphic = background;
     cell->AddComponent<Engine::Animator>()->SetController(
         Engine::Resources::Load<Engine::AnimatorController>("Animations/ItemCell"));
-    cell->AddComponent<ToggleSFX>();
+    cell->AddComponent<ToggleSFX>();  // a tapped cell sounds
 
     const float edge = size.x;
     Engine::UI::Image* picture = Picture("Picture", cell, {0.0f, 0.0f}, size * 0.8f);
@@ -314,7 +314,6 @@ GameObject* Tab(const TabKind& kind, GameObject* parent, Vector2 size, Engine::U
     toggle->spriteState.pressedSprite = UISprite("Tab Pressed");
     toggle->spriteState.disabledSprite = UISprite("Tab Disabled");
     toggle->SetGroup(group);
-    tab->AddComponent<ToggleSFX>();
     GameObject* frame = Panel("Frame", tab, {0.0f, size.y * 0.1f}, size * 0.6f);
     Engine::Sprite* icon = ItemSprite(kind.icon);
     Engine::UI::Image* picture = Picture("Icon", frame, {0.0f, 0.0f}, size * 0.6f);
@@ -419,6 +418,9 @@ Catogories* BuildCategoryMenu(GameObject* canvas, const StepLoader& loader) {
     // A tab pressed by the player opens its category: its position is its place in the level's tabs.
     for (const TabKind& kind : kTabs) {
         GameObject* tab = (menu->selections.*kind.select).Get();
+        // A tab the player presses sounds. The main selection bar's tabs do not: the bar switches them on itself
+        // at every change of step, which would sound a second click with the next button's.
+        tab->AddComponent<ToggleSFX>();
         Ref<Engine::Transform> where(tab->GetTransform());
         tab->GetComponent<Engine::UI::Toggle>()->onValueChanged.Add(
             menu, [menu = Ref<Catogories>(menu), where](bool on) {

@@ -405,16 +405,21 @@ TEST_F(CustomizeSceneTest, TheHairStartsInItsStartingColour) {
     EXPECT_EQ(worn->GetColor("_BaseColor"), hair->currentHairColor->GetColor("_BaseColor"));
 }
 
-TEST_F(CustomizeSceneTest, ATappedCellSoundsOnce) {
+TEST_F(CustomizeSceneTest, ATapSoundsOnce) {
     Launch(0);
     auto output = std::make_unique<Testing::StartedClips>();
     Testing::StartedClips& sounds = *output;
     runtime->Service<Engine::AudioSystem>().SetOutput(std::move(output));
     CustomizeStep* hair = Open(CustomizeTypes::Hair);
     ASSERT_NE(hair, nullptr);
-    const auto before = std::ranges::count(sounds.started, std::string("Button"));
+    auto clicks = [&sounds] { return std::ranges::count(sounds.started, std::string("Button")); };
+    auto before = clicks();
     Tap(Cell(hair, 1));
-    EXPECT_EQ(std::ranges::count(sounds.started, std::string("Button")) - before, 1);
+    EXPECT_EQ(clicks() - before, 1) << "a tapped cell";
+    before = clicks();
+    Tap(MainSelection::instance->nextButtonImage->GetGameObject());
+    Frames(4);
+    EXPECT_EQ(clicks() - before, 1) << "the next button, whose press also switches the next tab on";
 }
 
 TEST_F(CustomizeSceneTest, WithAdvertisementsOffAVideoItemIsBoughtInstead) {
