@@ -7,5 +7,6 @@ class ScriptedPlayer;
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
 void AddPaintPlaybooks(ScriptedPlayer& player);
+void AddCustomizePlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

@@ -398,10 +398,12 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
     loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
     loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
-    // The customization block is reported as one mini-level, "Customizations".
+    // The customization block is reported as one mini-level, "Customizations". Whatever the player wears is
+    // a finished choice, so these steps always pass.
     for (Step* step : std::initializer_list<Step*>{loader.customizeHair.Get(), loader.customizeTop.Get(),
                                                     loader.customizeShoe.Get(), loader.customizeJewelry.Get()}) {
         step->logMiniLevel = true;
+        step->gradeInfo->autoPass = true;
         optional.push_back(step->GetGameObject());
     }
 
@@ -639,6 +641,7 @@ void BuildMainScene() {
     BuildCameraAndLight(*manager);
     BuildSteps(*manager, *loader, steps, doll);
     BuildCustomizeUI(canvas, *manager, *loader);
+    BindCustomizeModels(*loader, doll);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
