@@ -144,6 +144,9 @@ void PaintableTexture::Bind() {
         unbindKnown = true;
     }
     SetSlotTexture(*material, slotProperty, picture);
+    // A layer slot is authored clear so that it draws nothing while empty; its own clone shows the picture as
+    // painted instead of multiplying it away.
+    if (slotProperty.empty() && material->GetMainColor().a <= 0.0f) material->SetMainColor(Color::White());
 }
 
 void PaintableTexture::Rebind() {
