@@ -451,6 +451,27 @@ TEST_F(DollCopyTest, SkinTonesReachTheBodyAndEachCopyKeepsItsOwn) {
     }
 }
 
+TEST_F(DollCopyTest, TheBodyIsShownDirtyUntilItIsMadeCleanAgain) {
+    Build();
+    body->albedoTexture = Resources::Load<TextureAsset>(Scenes::DollBuilder::kCleanBodyTexture);
+    auto* dirt = runtime->CreateOwned<TextureAsset>();
+    dirt->tint = Color(0.4f, 0.3f, 0.2f, 1.0f);
+    auto shownAlpha = [](const PaintableTexture& layer) {
+        const Material* slot = layer.GetComponent<Renderer>()->SharedMaterials()[1];
+        const auto* picture = dynamic_cast<const Texture2D*>(slot->GetMainTexture());
+        if (!picture || picture != layer.Painting()) return -1;
+        return static_cast<int>(picture->RawPixels()[0].a * slot->GetMainColor().a);
+    };
+    body->SetDirty(dirt);
+    for (const auto& part : doll.paintableParts) EXPECT_EQ(shownAlpha(*part.Get()), 255) << part->GetName();
+    EXPECT_FALSE(doll.paintableHead->Enabled()) << "the face has dirt of its own";
+    // A limb piece hidden (a swapped limb) is cleaned too.
+    doll.paintableParts.back()->GetGameObject()->SetActive(false);
+    body->SetClean();
+    for (const auto& part : doll.paintableParts) EXPECT_EQ(shownAlpha(*part.Get()), 0) << part->GetName();
+    EXPECT_FALSE(doll.paintableParts.back()->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(DollCopyTest, ACopyTakesItsClientsUnderwearVariantAndLeavesTheAnimationToTheStageDoll) {
     Build();
     clients->dirtyDress = true;
