@@ -10,6 +10,8 @@ namespace Glimmora {
 
 namespace {
 
+// Hidden pieces are stripped too: a copy made for a client not shown yet is hidden whole, and a copy never shows
+// another alternative later, so nothing on it needs what is removed.
 template <class T>
 void Fill(std::vector<Engine::Ref<T>>& holder, const std::vector<T*>& found) {
     holder.assign(found.begin(), found.end());
@@ -45,17 +47,17 @@ void DisableCloneComponents::OnDestroy() {
 void DisableCloneComponents::RemoveColliders() {
     Fill(colliders, GetGameObject()->GetComponents<Engine::Collider>());
     DestroyAll(colliders);
-    Fill(colInChildren, GetGameObject()->GetComponentsInChildren<Engine::Collider>());
+    Fill(colInChildren, GetGameObject()->GetComponentsInChildren<Engine::Collider>(true));
     DestroyAll(colInChildren);
 }
 
 void DisableCloneComponents::RemoveOverlay() {
-    Fill(overlayInChildren, GetGameObject()->GetComponentsInChildren<OverlayController>());
+    Fill(overlayInChildren, GetGameObject()->GetComponentsInChildren<OverlayController>(true));
     DestroyAll(overlayInChildren);
 }
 
 void DisableCloneComponents::RemovePaintables() {
-    Fill(paintableArray, GetGameObject()->GetComponentsInChildren<Engine::Paintable>());
+    Fill(paintableArray, GetGameObject()->GetComponentsInChildren<Engine::Paintable>(true));
     for (const auto& ref : paintableArray) {
         Engine::Paintable* paintable = ref.Get();
         if (!paintable) continue;
@@ -67,12 +69,12 @@ void DisableCloneComponents::RemovePaintables() {
 }
 
 void DisableCloneComponents::RemoveRigidbodies() {
-    Fill(rigidbodies, GetGameObject()->GetComponentsInChildren<Engine::Rigidbody>());
+    Fill(rigidbodies, GetGameObject()->GetComponentsInChildren<Engine::Rigidbody>(true));
     DestroyAll(rigidbodies);
 }
 
 void DisableCloneComponents::RemoveChangeCounter() {
-    for (auto* counter : GetGameObject()->GetComponentsInChildren<Engine::PaintChangeCounter>()) Engine::Destroy(counter);
+    for (auto* counter : GetGameObject()->GetComponentsInChildren<Engine::PaintChangeCounter>(true)) Engine::Destroy(counter);
 }
 
 }  // namespace Glimmora

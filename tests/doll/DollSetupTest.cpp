@@ -510,12 +510,16 @@ TEST_F(DollCopyTest, TheDeleterStripsEachCopyAndLeavesTheStageDollWhole) {
     doll.paintableBody->GetGameObject()->AddComponent<PaintChangeCounter>();
     doll.body->GetGameObject()->AddComponent<Rigidbody>();
     Frames(1);
-    const size_t colliders = doll.doll->GetComponentsInChildren<Collider>().size();
+    const size_t colliders = doll.doll->GetComponentsInChildren<Collider>(true).size();
     ASSERT_GT(colliders, 0u);
     std::vector<GameObject*> copies;
     for (int i = 0; i < 2; ++i) copies.push_back(ClientCopy());
+    // A client not shown yet: her copy is hidden with her.
+    holder->GetGameObject()->SetActive(false);
+    copies.push_back(ClientCopy());
+    holder->GetGameObject()->SetActive(true);
     Frames(1);
-    for (GameObject* copy : copies) {
+    for (GameObject* copy : {copies[0], copies[1]}) {
         int painted = 0;
         for (const PaintableTexture* texture : copy->GetComponentsInChildren<PaintableTexture>())
             if (texture->Enabled() && texture->GetPaintable()) ++painted;
@@ -524,13 +528,13 @@ TEST_F(DollCopyTest, TheDeleterStripsEachCopyAndLeavesTheStageDollWhole) {
     game->InvokeComponentDeleter();
     Frames(1);
     for (GameObject* copy : copies) {
-        EXPECT_TRUE(copy->GetComponentsInChildren<Collider>().empty());
-        EXPECT_TRUE(copy->GetComponentsInChildren<Rigidbody>().empty());
-        EXPECT_TRUE(copy->GetComponentsInChildren<PaintChangeCounter>().empty());
-        for (const PaintableTexture* texture : copy->GetComponentsInChildren<PaintableTexture>())
+        EXPECT_TRUE(copy->GetComponentsInChildren<Collider>(true).empty());
+        EXPECT_TRUE(copy->GetComponentsInChildren<Rigidbody>(true).empty());
+        EXPECT_TRUE(copy->GetComponentsInChildren<PaintChangeCounter>(true).empty());
+        for (const PaintableTexture* texture : copy->GetComponentsInChildren<PaintableTexture>(true))
             EXPECT_EQ(texture->GetPaintable(), nullptr);
     }
-    EXPECT_EQ(doll.doll->GetComponentsInChildren<Collider>().size(), colliders);
+    EXPECT_EQ(doll.doll->GetComponentsInChildren<Collider>(true).size(), colliders);
     EXPECT_EQ(doll.doll->GetComponentsInChildren<Rigidbody>().size(), 1u);
     EXPECT_NE(doll.paintableBody->GetComponent<PaintChangeCounter>(), nullptr);
     const Paintable* paintable = doll.paintableBody->GetPaintable();
