@@ -213,9 +213,10 @@ void Intro::OnStepEnd() {
         return;
     }
     SetShown(characterObj, true);
-    if (StepsManager* manager = stepsManager())
-        if (auto* body = manager->GetComponent<BodyTextureHandler>())
-            if (Engine::MaterialAsset* skin = clients ? clients->GetClientDollSkin() : nullptr) body->SetStartSkin(skin->Get());
+    // The level's doll takes the skin of the doll the front client brought.
+    Engine::MaterialAsset* skin = clients ? clients->GetClientDollSkin() : nullptr;
+    if (StepsManager* manager = stepsManager(); manager && skin)
+        if (auto* body = manager->GetComponent<BodyTextureHandler>()) body->SetStartSkin(skin->Get());
     if (clients) clients->ActivateDollHolder(false);
     if (EnvironmentManager* environments = EnvironmentManager::instance.Get())
         environments->ClientEnvironmentState(false);

@@ -18,7 +18,9 @@ void BodyTextureHandler::Start() {
     if (Engine::MaterialAsset* skin = level ? level->startSkinTone.Get() : nullptr) SetStartSkin(skin->Get());
 }
 
-void BodyTextureHandler::SetStartSkin(Engine::Material* material) { SetSkinOf(material, paintableParts, paintableHead.Get()); }
+void BodyTextureHandler::SetStartSkin(Engine::Material* material) {
+    SetSkinOf(material, paintableParts, paintableHead.Get());
+}
 
 void BodyTextureHandler::SetSkinTone(int index) {
     if (!InList(skinToneList.size(), index, "BodyTextureHandler", "skinToneList")) return;

@@ -33,9 +33,11 @@ std::string ClothWeightData::ToText() const {
 std::optional<ClothWeightData> ClothWeightData::FromText(std::string_view text, std::string* error) {
     auto number = [](const Engine::Json& entry, const char* key) {
         const auto it = entry.find(key);
-        if (it == entry.end() || !it->is_number()) throw std::invalid_argument(std::string("a coefficient has no number ") + key);
+        if (it == entry.end() || !it->is_number())
+            throw std::invalid_argument(std::string("a coefficient has no number ") + key);
         const double value = it->get<double>();
-        if (!std::isfinite(value) || std::abs(value) > 3.0e38) throw std::invalid_argument("a coefficient is out of range");
+        if (!std::isfinite(value) || std::abs(value) > 3.0e38)
+            throw std::invalid_argument("a coefficient is out of range");
         return static_cast<float>(value);
     };
     try {

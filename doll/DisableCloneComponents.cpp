@@ -74,7 +74,8 @@ void DisableCloneComponents::RemoveRigidbodies() {
 }
 
 void DisableCloneComponents::RemoveChangeCounter() {
-    for (auto* counter : GetGameObject()->GetComponentsInChildren<Engine::PaintChangeCounter>(true)) Engine::Destroy(counter);
+    for (auto* counter : GetGameObject()->GetComponentsInChildren<Engine::PaintChangeCounter>(true))
+        Engine::Destroy(counter);
 }
 
 }  // namespace Glimmora

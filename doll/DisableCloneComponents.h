@@ -1,8 +1,8 @@
 #pragma once
 // On a part of a doll that clients carry copies of: once subscribed, the game manager's ComponentDeleter strips
 // the part and all its descendants, shown or hidden, of colliders, overlays, paintable registrations with their
-// change counters, and rigid bodies, so a copy is only looked at. It stays subscribed until destroyed; a later raise finds nothing
-// left. Removals take effect at the end of the frame.
+// change counters, and rigid bodies, so a copy is only looked at. It stays subscribed until destroyed; a later raise
+// finds nothing left. Removals take effect at the end of the frame.
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -9,7 +9,9 @@
 namespace Glimmora {
 
 MatchMaterials::MatchMaterials(const MatchMaterials& other)
-    : Component(other), ObjectToMatch(other.ObjectToMatch), matchedOnceOnly(other.matchedOnceOnly),
+    : Component(other),
+      ObjectToMatch(other.ObjectToMatch),
+      matchedOnceOnly(other.matchedOnceOnly),
       hasMatched(other.hasMatched) {}
 
 void MatchMaterials::OnEnable() {

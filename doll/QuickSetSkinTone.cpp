@@ -147,7 +147,9 @@ void QuickSetSkinTone::SetRotationalBodyPart(const LevelTemplate& level) {
     }
 }
 
-void QuickSetSkinTone::SetStartSkin(Engine::Material* material) { SetSkinOf(material, paintableParts, paintableHead.Get()); }
+void QuickSetSkinTone::SetStartSkin(Engine::Material* material) {
+    SetSkinOf(material, paintableParts, paintableHead.Get());
+}
 
 void QuickSetSkinTone::SetColorOfUnderwear(Engine::Color newColor) {
     for (auto* renderer : {topRend.Get(), bottomRend.Get()})
@@ -155,9 +157,13 @@ void QuickSetSkinTone::SetColorOfUnderwear(Engine::Color newColor) {
             if (auto* material = renderer->GetMaterial()) material->SetMainColor(newColor);
 }
 
-void QuickSetSkinTone::SetDirtyDressForClientDoll(int modelIndex) { ShowOnly(dirtyDressObjs, modelIndex, "dirtyDressObjs"); }
+void QuickSetSkinTone::SetDirtyDressForClientDoll(int modelIndex) {
+    ShowOnly(dirtyDressObjs, modelIndex, "dirtyDressObjs");
+}
 
-void QuickSetSkinTone::SetMessyHairForClientDoll(int modelIndex) { ShowOnly(messyHairObjs, modelIndex, "messyHairObjs"); }
+void QuickSetSkinTone::SetMessyHairForClientDoll(int modelIndex) {
+    ShowOnly(messyHairObjs, modelIndex, "messyHairObjs");
+}
 
 void QuickSetSkinTone::SetCombHairForClientDoll(int modelIndex) {
     if (!ShowOnly(combHairObjs, modelIndex, "combHairObjs")) return;
@@ -167,8 +173,10 @@ void QuickSetSkinTone::SetCombHairForClientDoll(int modelIndex) {
     if (auto* renderer = hair->GetComponent<Engine::Renderer>(); renderer && level && level->changeDefaultColor) {
         std::vector<Engine::Material*> materials = renderer->Materials();
         if (Engine::Material* material = materials.empty() ? nullptr : materials[0]) {
-            if (material->HasProperty("_BaseColor")) material->SetColor("_BaseColor", level->startHairColor);
-            else if (material->HasProperty("_Color")) material->SetColor("_Color", level->startHairColor);
+            if (material->HasProperty("_BaseColor"))
+                material->SetColor("_BaseColor", level->startHairColor);
+            else if (material->HasProperty("_Color"))
+                material->SetColor("_Color", level->startHairColor);
             for (const char* property : {"_DetailAlbedoMap", "_MainTex", "_BaseMap"}) {
                 if (!material->HasProperty(property)) continue;
                 material->SetTexture(property, nullptr);

@@ -26,19 +26,19 @@ class QuickSetSkinTone : public Engine::Component {
 public:
     using Objects = std::vector<Engine::Ref<Engine::GameObject>>;
 
-    Engine::Ref<Engine::Renderer> topRend;     // the underwear top
-    Engine::Ref<Engine::Renderer> bottomRend;  // the underwear bottom
-    Objects dirtyDressObjs;  // alternative dirty dresses, one shown at most
-    Objects messyHairObjs;   // alternative messy hair
-    Objects combHairObjs;    // alternative uncombed hair
-    Engine::Ref<Engine::PaintableTexture> paintableHead;  // its renderer's material 0 is the skin
+    Engine::Ref<Engine::Renderer> topRend;                              // the underwear top
+    Engine::Ref<Engine::Renderer> bottomRend;                           // the underwear bottom
+    Objects dirtyDressObjs;                                             // alternative dirty dresses, one shown at most
+    Objects messyHairObjs;                                              // alternative messy hair
+    Objects combHairObjs;                                               // alternative uncombed hair
+    Engine::Ref<Engine::PaintableTexture> paintableHead;                // its renderer's material 0 is the skin
     std::vector<Engine::Ref<Engine::PaintableTexture>> paintableParts;  // the body's other paintable parts
     Engine::Ref<Engine::Transform> headRig;
     Engine::Ref<Engine::Transform> leftUpperArmRig, leftForeArmRig, rightUpperArmRig, rightForeArmRig;
     Engine::Ref<Engine::Transform> leftUpperLegRig, leftLowerLegRig, rightUpperLegRig, rightLowerLegRig;
-    BodyPartsOffset bodyPartsOffset;  // the offsets to apply
+    BodyPartsOffset bodyPartsOffset;                         // the offsets to apply
     std::vector<Engine::Ref<Engine::Renderer>> activeRends;  // gathered on the first occlusion change
-    bool shouldSetBodyParts = false;  // offsets are waiting to be applied
+    bool shouldSetBodyParts = false;                         // offsets are waiting to be applied
 
     /// Prepares a client's copy of the doll: skin, underwear, pose, her variants, then its copy stripping.
     void InitializeDoll(const Client& client);

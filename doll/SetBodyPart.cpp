@@ -40,10 +40,14 @@ Engine::Routine SetBodyPart::SetBodyPartsAtStart() {
     using S = SetBodyPart;
     using O = BodyPartsOffset;
     static const WholeLimb kLimbs[] = {
-        {&S::fixingRightArmScript, EntreeTypes::FixRightArm, &O::rightUpperArmRotationOffset, &O::rightForeArmRotationOffset},
-        {&S::fixingLeftArmScript, EntreeTypes::FixLeftArm, &O::leftUpperArmRotationOffset, &O::leftForeArmRotationOffset},
-        {&S::fixingRightLegScript, EntreeTypes::FixRightLeg, &O::rightUpperLegRotationOffset, &O::rightLowerLegRotationOffset},
-        {&S::fixingLeftLegScript, EntreeTypes::FixLeftLeg, &O::leftUpperLegRotationOffset, &O::leftLowerLegRotationOffset},
+        {&S::fixingRightArmScript, EntreeTypes::FixRightArm, &O::rightUpperArmRotationOffset,
+         &O::rightForeArmRotationOffset},
+        {&S::fixingLeftArmScript, EntreeTypes::FixLeftArm, &O::leftUpperArmRotationOffset,
+         &O::leftForeArmRotationOffset},
+        {&S::fixingRightLegScript, EntreeTypes::FixRightLeg, &O::rightUpperLegRotationOffset,
+         &O::rightLowerLegRotationOffset},
+        {&S::fixingLeftLegScript, EntreeTypes::FixLeftLeg, &O::leftUpperLegRotationOffset,
+         &O::leftLowerLegRotationOffset},
     };
     static const SingleBone kBones[] = {
         {&S::fixingRightUpperArmScript, EntreeTypes::FixRightUpperArm, &O::onlyRightUpperArmRotationOffset},
@@ -65,7 +69,8 @@ Engine::Routine SetBodyPart::SetBodyPartsAtStart() {
         if (FixingBodyPart_Rotate* step = (this->*bone.script).Get(); step && level->IsFixing(bone.kind))
             step->SetupRotation(offset.*bone.offset);
 
-    if (QuickSetSkinTone* doll = dollModel.Get(); doll && level->CanFixBodyPart()) doll->SetBodyPartsForClientDoll(offset);
+    if (QuickSetSkinTone* doll = dollModel.Get(); doll && level->CanFixBodyPart())
+        doll->SetBodyPartsForClientDoll(offset);
     co_await Engine::NextFrame();
 }
 

@@ -77,11 +77,12 @@ void SetClothes::SetEyes(const LevelTemplate& level) {
 
 void SetClothes::SetOutfits(const LevelTemplate& level, const ItemList& sprites) {
     if (CustomizeTop* top = customizeTop.Get())
-        EachMatch(sprites.topList, level.startTop.Get(), top->topModels, "topModels", [top](Engine::GameObject* model, int i) {
-            if (Engine::GameObject* first = top->topModels.empty() ? nullptr : top->topModels[0].Get())
-                first->SetActive(false);
-            top->UpdateModel(model, i);
-        });
+        EachMatch(sprites.topList, level.startTop.Get(), top->topModels, "topModels",
+                  [top](Engine::GameObject* model, int i) {
+                      if (Engine::GameObject* first = top->topModels.empty() ? nullptr : top->topModels[0].Get())
+                          first->SetActive(false);
+                      top->UpdateModel(model, i);
+                  });
     if (CustomizeHair* hair = customizeHair.Get())
         EachMatch(sprites.hairList, level.startHair.Get(), hair->hairModels, "hairModels",
                   [hair](Engine::GameObject* model, int i) { hair->UpdateModel(model, i); });

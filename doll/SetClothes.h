@@ -34,7 +34,7 @@ public:
     Engine::Ref<EyeBrowOnly> eyeBrowScript;
     Engine::Ref<EyeBallOnly> eyeBallScript;  // takes no part in the starting look
     Engine::Ref<LipPaintOnly> lipPaintScript;
-    Engine::Ref<LevelTemplate> levelData;    // copied from the data container when the setup runs
+    Engine::Ref<LevelTemplate> levelData;  // copied from the data container when the setup runs
     Engine::Ref<ItemList> itemSpriteData;
 
     /// Puts on the starting look; finishes on a later frame.

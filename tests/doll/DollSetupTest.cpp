@@ -438,8 +438,8 @@ TEST_F(DollCopyTest, SkinTonesReachTheBodyAndEachCopyKeepsItsOwn) {
         int index;
         bool applied;
     };
-    for (const Case& c : {Case{"a tone of the list", 2, true}, Case{"past the list", 3, false},
-                          Case{"before it", -1, false}}) {
+    for (const Case& c :
+         {Case{"a tone of the list", 2, true}, Case{"past the list", 3, false}, Case{"before it", -1, false}}) {
         SCOPED_TRACE(c.name);
         const Material* before = doll.body->SharedMaterials()[0];
         LogCapture log;
@@ -577,8 +577,8 @@ TEST_F(MatchMaterialsTest, EachMatchingEnablingGivesFreshCopiesOfTheFirstTwoMate
             source->SetSharedMaterials(std::vector<Material*>{a, b});
             third = runtime->CreateOwned<Material>();
             GameObject* object = GameObject::Create("Copy");
-            object->AddComponent<MeshRenderer>()->SetSharedMaterials(
-                std::vector<Material*>{runtime->CreateOwned<Material>(), runtime->CreateOwned<Material>(), third.Get()});
+            object->AddComponent<MeshRenderer>()->SetSharedMaterials(std::vector<Material*>{
+                runtime->CreateOwned<Material>(), runtime->CreateOwned<Material>(), third.Get()});
             match = object->AddComponent<MatchMaterials>();
             match->ObjectToMatch = source;
             match->matchedOnceOnly = c.onceOnly;

@@ -21,7 +21,8 @@ TEST_F(MirrorObjectTest, TheMirrorStandsAcrossTheMiddleAtItsOwnDepthAndTurnsTheO
         Vector3 position;
         Vector3 euler;
     };
-    for (const Case& c : {Case{{1.5f, 2.0f, 3.0f}, {0.0f, 30.0f, 0.0f}}, Case{{-0.5f, 0.0f, -2.0f}, {0.0f, -60.0f, 0.0f}}}) {
+    for (const Case& c :
+         {Case{{1.5f, 2.0f, 3.0f}, {0.0f, 30.0f, 0.0f}}, Case{{-0.5f, 0.0f, -2.0f}, {0.0f, -60.0f, 0.0f}}}) {
         SCOPED_TRACE(c.position.x);
         Ref<Transform> source, mirror;
         LoadScene("Main", [&] {

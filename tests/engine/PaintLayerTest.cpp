@@ -31,8 +31,8 @@ TEST_F(PaintLayerTest, APictureBoundIntoAClearLayerShowsOverTheSurface) {
         bool switchedOn;
         bool red;  // the layer's red picture is seen, else the white surface
     };
-    for (const Case& c : {Case{"switched on: the layer's picture", true, true},
-                          Case{"never switched on: the surface", false, false}}) {
+    for (const Case& c :
+         {Case{"switched on: the layer's picture", true, true}, Case{"never switched on: the surface", false, false}}) {
         SCOPED_TRACE(c.name);
         LoadScene("Main", [&] {
             Texture2D* red = Solid(8, 8, Color::Red());
@@ -44,7 +44,8 @@ TEST_F(PaintLayerTest, APictureBoundIntoAClearLayerShowsOverTheSurface) {
         });
         Frames(1);
         const Color32 seen = Centre();
-        EXPECT_EQ(seen.r > 40 && seen.g == 0 && seen.b == 0, c.red) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+        EXPECT_EQ(seen.r > 40 && seen.g == 0 && seen.b == 0, c.red)
+            << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
         EXPECT_EQ(seen.r == 255 && seen.g == 255 && seen.b == 255, !c.red);
     }
 }

@@ -88,7 +88,8 @@ TEST_F(DollSetupSceneTest, ClientsCarryStrippedCopiesInTheirSkinAndTheDollLeaves
     ASSERT_LT(pose, profiles.size());
     const float yaw = profiles[pose]->bodyPartsOffset.headRotationOffset;
     const float shown = doll->headRig->LocalEulerAngles().y;
-    EXPECT_LT(std::fabs(std::remainder(shown - yaw, 360.0f)), 0.1f) << "the head shows the broken yaw " << yaw << ", not " << shown;
+    EXPECT_LT(std::fabs(std::remainder(shown - yaw, 360.0f)), 0.1f)
+        << "the head shows the broken yaw " << yaw << ", not " << shown;
     EXPECT_EQ(ClientManager::instance->bodyPartsOffset, profiles[pose]->bodyPartsOffset);
     // The hub dresses the level's doll in the front client's skin.
     const Engine::MaterialAsset* clientSkin = ClientManager::instance->GetClientDollSkin();
