@@ -5,6 +5,9 @@
 #include "core/StepLoader.h"
 #include "core/StepsManager.h"
 #include "doll/BodyPartsPoseProfile.h"
+#include "doll/CustomizeHair.h"
+#include "doll/CustomizeJewelry.h"
+#include "doll/CustomizeShoe.h"
 #include "doll/CustomizeTop.h"
 #include "doll/QuickSetSkinTone.h"
 #include "engine/Collider.h"
@@ -97,21 +100,43 @@ TEST_F(DollSetupSceneTest, ClientsCarryStrippedCopiesInTheirSkinAndTheDollLeaves
     EXPECT_EQ(SkinOf(doll->GetGameObject()), const_cast<Engine::MaterialAsset*>(clientSkin)->Get());
 }
 
-TEST_F(DollSetupSceneTest, TheDollStartsTheLevelInTheTemplatesTop) {
-    Boot(0);  // "Level 1": its template starts in the second top of the list
+TEST_F(DollSetupSceneTest, TheDollStartsTheLevelInTheTemplatesClothesAlone) {
+    Boot(0);  // "Level 1": its template starts in the second item of each list
     const LevelTemplate* level = DataContainer::CurrentLevelData();
     const ItemList* items = DataContainer::instance->_itemSpriteData.Get();
-    ASSERT_TRUE(level && items && level->startTop);
-    int start = -1;
-    for (size_t i = 0; i < items->topList.size(); ++i)
-        if (items->topList[i].Get() == level->startTop.Get()) start = static_cast<int>(i);
-    ASSERT_GT(start, 0) << "a start other than the editor's first top";
-    const CustomizeTop* top = Steps()->stepLoader->customizeTop.Get();
-    EXPECT_EQ(top->currentTopIndex, start);
-    int shown = 0;
-    for (const auto& model : top->topModels) shown += model->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(top->topModels[static_cast<size_t>(start)]->ActiveSelf());
+    const StepLoader* loader = Steps()->stepLoader.Get();
+    ASSERT_TRUE(level && items && loader);
+    struct Case {
+        const char* name;
+        const Engine::Sprite* start;
+        const ItemList::Sprites* pictures;
+        const CustomizeStep::Models* models;
+        int32_t index;
+    };
+    // The level's own customize steps (the others are removed with the steps it does not play).
+    std::vector<Case> cases;
+    if (const CustomizeTop* top = loader->customizeTop.Get())
+        cases.push_back({"top", level->startTop.Get(), &items->topList, &top->topModels, top->currentTopIndex});
+    if (const CustomizeHair* hair = loader->customizeHair.Get())
+        cases.push_back({"hair", level->startHair.Get(), &items->hairList, &hair->hairModels, hair->currentHairIndex});
+    if (const CustomizeShoe* shoe = loader->customizeShoe.Get())
+        cases.push_back({"shoe", level->startShoe.Get(), &items->shoeList, &shoe->shoeModels, shoe->currentShoeIndex});
+    if (const CustomizeJewelry* jewelry = loader->customizeJewelry.Get())
+        cases.push_back({"jewellery", level->startJewelry.Get(), &items->jewelryList, &jewelry->jewelryModels,
+                         jewelry->currentJewelryIndex});
+    ASSERT_GE(cases.size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int start = -1;
+        for (size_t i = 0; i < c.pictures->size(); ++i)
+            if ((*c.pictures)[i].Get() == c.start) start = static_cast<int>(i);
+        ASSERT_GT(start, 0) << "a start other than the editor's first item";
+        EXPECT_EQ(c.index, start);
+        std::string shown;
+        for (size_t i = 0; i < c.models->size(); ++i)
+            if ((*c.models)[i]->ActiveSelf()) shown += (shown.empty() ? "" : " ") + std::to_string(i);
+        EXPECT_EQ(shown, std::to_string(start)) << "the starting item alone is worn";
+    }
 }
 
 }  // namespace
