@@ -1,6 +1,7 @@
 #include "doll/SaveTextures.h"
 
 #include "core/DollPictures.h"
+#include "doll/DollManager.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -19,10 +20,13 @@ void SaveTextures::OnDestroy() {
 void SaveTextures::LoadTexturesToRenderer() {
     if (!Engine::Files::DirectoryExists(kFolder))
         throw std::runtime_error("Error : Supposed to have folderPath already defined with texture files to read.");
+    // The scene's doll manager holds the layout; a scene without one gives it here.
+    const DollManager* manager = DollManager::instance.Get();
+    const std::vector<SavedTextureData>& layout = manager ? manager->textureData : textureData;
     for (size_t j = 0; j < rendsToSave.size(); ++j) {
         Engine::Renderer* renderer = rendsToSave[j].Get();
-        if (!renderer || j >= textureData.size()) continue;
-        const std::vector<int32_t>& slots = textureData[j].slotIndexes;
+        if (!renderer || j >= layout.size()) continue;
+        const std::vector<int32_t>& slots = layout[j].slotIndexes;
         for (Engine::PaintableTexture* paintable : renderer->GetGameObject()->GetComponents<Engine::PaintableTexture>()) {
             size_t k = 0;
             while (k < slots.size() && slots[k] != paintable->materialSlot) ++k;

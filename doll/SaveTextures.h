@@ -17,7 +17,7 @@ public:
     static constexpr const char* kFolder = "SavedTextureData";
 
     std::vector<Engine::Ref<Engine::Renderer>> rendsToSave;
-    /// The doll's painting set-up, by renderer (the doll manager's list where the scene has one).
+    /// The doll's painting set-up, by renderer, read when the scene has no doll manager (which holds it).
     std::vector<SavedTextureData> textureData;
 
     void OnDestroy() override;

@@ -1,0 +1,81 @@
+#include "doll/DisableCloneComponents.h"
+
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/PaintChangeCounter.h"
+#include "engine/PaintableTexture.h"
+#include "minigames/OverlayController.h"
+
+namespace Glimmora {
+
+namespace {
+
+// Hidden pieces are stripped too: a copy made for a client not shown yet is hidden whole, and a copy never shows
+// another alternative later, so nothing on it needs what is removed.
+template <class T>
+void Fill(std::vector<Engine::Ref<T>>& holder, const std::vector<T*>& found) {
+    holder.assign(found.begin(), found.end());
+}
+
+template <class T>
+void DestroyAll(std::vector<Engine::Ref<T>>& holder) {
+    for (const auto& ref : holder)
+        if (T* component = ref.Get(); component && !component->IsMarkedForDestroy()) Engine::Destroy(component);
+    holder.clear();
+}
+
+}  // namespace
+
+void DisableCloneComponents::SubscribeToDeleter() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    game->ComponentDeleter.Add(this, &DisableCloneComponents::RemoveColliders);
+    game->ComponentDeleter.Add(this, &DisableCloneComponents::RemoveOverlay);
+    game->ComponentDeleter.Add(this, &DisableCloneComponents::RemovePaintables);
+    game->ComponentDeleter.Add(this, &DisableCloneComponents::RemoveRigidbodies);
+}
+
+void DisableCloneComponents::OnDestroy() {
+    GameManager* game = GameManager::instance.Get();
+    if (!game) return;
+    game->ComponentDeleter.Remove(this, &DisableCloneComponents::RemoveColliders);
+    game->ComponentDeleter.Remove(this, &DisableCloneComponents::RemoveOverlay);
+    game->ComponentDeleter.Remove(this, &DisableCloneComponents::RemovePaintables);
+    game->ComponentDeleter.Remove(this, &DisableCloneComponents::RemoveRigidbodies);
+}
+
+void DisableCloneComponents::RemoveColliders() {
+    Fill(colliders, GetGameObject()->GetComponents<Engine::Collider>());
+    DestroyAll(colliders);
+    Fill(colInChildren, GetGameObject()->GetComponentsInChildren<Engine::Collider>(true));
+    DestroyAll(colInChildren);
+}
+
+void DisableCloneComponents::RemoveOverlay() {
+    Fill(overlayInChildren, GetGameObject()->GetComponentsInChildren<OverlayController>(true));
+    DestroyAll(overlayInChildren);
+}
+
+void DisableCloneComponents::RemovePaintables() {
+    Fill(paintableArray, GetGameObject()->GetComponentsInChildren<Engine::Paintable>(true));
+    for (const auto& ref : paintableArray) {
+        Engine::Paintable* paintable = ref.Get();
+        if (!paintable) continue;
+        if (auto* counter = paintable->GetComponent<Engine::PaintChangeCounter>()) Engine::Destroy(counter);
+        for (Engine::PaintableTexture* texture : paintable->GetGameObject()->GetComponents<Engine::PaintableTexture>())
+            paintable->Unregister(texture);
+    }
+    paintableArray.clear();
+}
+
+void DisableCloneComponents::RemoveRigidbodies() {
+    Fill(rigidbodies, GetGameObject()->GetComponentsInChildren<Engine::Rigidbody>(true));
+    DestroyAll(rigidbodies);
+}
+
+void DisableCloneComponents::RemoveChangeCounter() {
+    for (auto* counter : GetGameObject()->GetComponentsInChildren<Engine::PaintChangeCounter>(true))
+        Engine::Destroy(counter);
+}
+
+}  // namespace Glimmora
