@@ -126,6 +126,7 @@ private:
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
     AddClosingPlaybooks(player);
+    AddMakeUpPlaybooks(player);
     AddEndingPlaybooks(player);
 }
 
@@ -209,6 +210,7 @@ void ScriptedPlayer::BeginLevel(const StepsManager& manager) {
     highestIndex = -1;
     endedGrades.clear();
     watched = Watched{};
+    awaitingGrade.clear();
     stallSeconds = 0.0f;
 }
 
@@ -246,9 +248,15 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
         endedGrades.push_back(&grade);
         const Step* step = grade.step.Get();
         StepRecord record;
+        const auto waiting = std::find_if(awaitingGrade.begin(), awaitingGrade.end(), [&](const Watched& w) {
+            return step && step->Id() == w.stepId && &grade == w.grade;
+        });
         if (watched.open && step && step->Id() == watched.stepId && &grade == watched.grade) {
             record = std::move(watched.record);
             watched.open = false;
+        } else if (waiting != awaitingGrade.end()) {
+            record = std::move(waiting->record);
+            awaitingGrade.erase(waiting);
         } else {
             record.level = levelLabel;
             record.index = step ? step->GetTransform()->GetSiblingIndex() : -1;
@@ -272,6 +280,7 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
     const bool alreadyEnded = std::find(endedGrades.begin(), endedGrades.end(), grade) != endedGrades.end();
     if (alreadyEnded || (watched.open && current->Id() == watched.stepId && grade == watched.grade)) return;
     PassedUnseenUpTo(manager, manager.currentStepIndex);
+    if (watched.open) awaitingGrade.push_back(std::move(watched));
     watched = Watched{};
     watched.open = true;
     watched.stepId = current->Id();

@@ -60,7 +60,11 @@ Engine::Material* OwnSlotMaterial(Engine::GameObject* object, int slot) {
 }
 
 void SetSlotTexture(Engine::GameObject* object, int slot, std::string_view property, Engine::Texture* texture) {
-    if (Engine::Material* material = OwnSlotMaterial(object, slot)) material->SetTexture(property, texture);
+    Engine::Material* material = OwnSlotMaterial(object, slot);
+    if (!material) return;
+    material->SetTexture(property, texture);
+    // A see-through layer slot given a whole picture shows it by the picture's own alpha.
+    if (texture && material->GetMainColor().a <= 0.0f) material->SetMainColor(Engine::Color::White());
 }
 
 Engine::Texture2D* PictureOf(Engine::TextureAsset* asset) { return asset ? asset->Get() : nullptr; }

@@ -467,4 +467,12 @@ CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoad
     return ui;
 }
 
+CustomizeCategoryUI BuildItemCategory(DataEnums::CustomizeTypes kind, RVType rvType, const char* name,
+                                      GameObject* stepUI) {
+    CustomizeCategoryUI ui = BuildCategory({kind, rvType, name, false}, stepUI);
+    // A step's own row keeps its regular items in fantasy levels too.
+    if (PopulateGroupUI* row = ui.populate.Get()) row->allowFantasyMode = false;
+    return ui;
+}
+
 }  // namespace Glimmora::Scenes

@@ -58,6 +58,7 @@
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/MakeUp.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -354,14 +355,8 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     };
     loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
-    loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
     loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
-    loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
-    loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
-    loader.makeUpSteps.eyeBrowOnlyEntreeStep = itemTask("EyeBrow", RVType::EyeBrow);
-    loader.makeUpSteps.eyeBallOnlyEntreeStep = itemTask("EyeBall", RVType::DollEyes);
-    loader.makeUpSteps.lipPaintOnlyEntreeStep = itemTask("LipPaint", RVType::LipPaint);
-    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = itemTask("FakeEyelash", RVType::FakeEyelash);
+    Care::BuildMakeUp({steps.stepsRoot, steps.cameraRoot, steps.uiRoot}, loader, optional, doll);
     // A short pause after the make-up work, not a task of its own.
     GameObject* finishMakeUp = steps.Add<Step>("FinishMakeUp")->GetGameObject();
     optional.push_back(finishMakeUp);
