@@ -1,0 +1,200 @@
+// The single make-up steps in the real scene: each kind's strokes over its mask reach the goal and complete it
+// with the item's whole picture, strokes elsewhere count for nothing, and the fill bar, the finish control, the
+// undo and a goal of 0 behave as a player expects.
+#include "core/StepLoader.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/PaintChangeCounter.h"
+#include "engine/PaintableTexture.h"
+#include "engine/Renderer.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "minigames/EyeBrowOnly.h"
+#include "minigames/EyeLashOnly.h"
+#include "minigames/EyeShadowOnly.h"
+#include "minigames/LipPaintOnly.h"
+#include "minigames/MakeUpOnly.h"
+#include "services/AdManager.h"
+#include "tests/minigames/MakeUpSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace Glimmora {
+namespace {
+
+using Engine::Vector2;
+
+class MakeUpOnlyTest : public Testing::MakeUpSceneTest {
+protected:
+    struct Kind {
+        const char* name;
+        int levelIndex;  // a level with the step
+        Engine::Ref<Engine::GameObject> MakeUpSteps::*step;
+        std::vector<Vector2> strokes;  // over the kind's mask
+    };
+
+    static std::vector<Vector2> Both(float halfWidth, float v0, float v1) {
+        std::vector<Vector2> points;
+        for (float eye : {0.442f, 0.558f}) {
+            auto rows = Rows(eye - halfWidth, v0, eye + halfWidth, v1);
+            points.insert(points.end(), rows.begin(), rows.end());
+        }
+        return points;
+    }
+
+    static std::vector<Kind> Kinds() {
+        std::vector<Vector2> brows = Rows(0.397f, 0.57f, 0.487f, 0.625f);
+        const auto right = Rows(0.513f, 0.57f, 0.603f, 0.625f);
+        brows.insert(brows.end(), right.begin(), right.end());
+        return {
+            {"eye shadow", 9, &MakeUpSteps::eyeShadowOnlyEntreeStep, Both(0.036f, 0.482f, 0.54f)},
+            {"eyelashes", 13, &MakeUpSteps::eyeLashOnlyEntreeStep, Both(0.03f, 0.488f, 0.512f)},
+            {"eyebrows", 4, &MakeUpSteps::eyeBrowOnlyEntreeStep, brows},
+            {"lip paint", 12, &MakeUpSteps::lipPaintOnlyEntreeStep, Rows(0.45f, 0.255f, 0.55f, 0.318f)},
+        };
+    }
+
+    MakeUpOnly* OpenKind(const Kind& kind) {
+        Launch(kind.levelIndex);
+        return Open<MakeUpOnly>((Loader()->makeUpSteps.*kind.step).Get());
+    }
+
+    /// The item's picture on the part head's layer slot: what completion shows.
+    static Engine::Texture* PartHeadShows(const MakeUpOnly& step) {
+        const auto* renderer = step.paintPartOfHead->GetComponent<Engine::Renderer>();
+        const Engine::Material* material = renderer->SharedMaterials()[static_cast<size_t>(step.GetKind().partLayerSlot)];
+        return material ? material->GetTexture("_MainTex") : nullptr;
+    }
+};
+
+TEST_F(MakeUpOnlyTest, EachKindsStrokesOverItsMaskCompleteItAndStrokesElsewhereCountForNothing) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        MakeUpOnly* step = OpenKind(kind);
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(step->initialClear) << "the measurement runs from the step's start";
+        step->SelectItem(1);
+        Frames(2);
+        ASSERT_TRUE(step->tool->ActiveSelf());
+        ASSERT_TRUE(step->layer->Enabled());
+
+        // The forehead and the chin are no place for this make-up.
+        EXPECT_GT(Stroke(step->tool.Get(), step->paintPartOfHead.Get(), Rows(0.45f, 0.7f, 0.55f, 0.75f)), 0);
+        EXPECT_GT(Stroke(step->tool.Get(), step->paintPartOfHead.Get(), Rows(0.45f, 0.12f, 0.55f, 0.16f)), 0);
+        Frames(3);
+        EXPECT_FLOAT_EQ(step->changeCounter->Ratio(), 0.0f);
+        EXPECT_FALSE(step->completed);
+
+        EXPECT_GT(Stroke(step->tool.Get(), step->paintPartOfHead.Get(), kind.strokes), 0);
+        EXPECT_GE(step->changeCounter->Ratio(), step->Goal());
+        Frames(3);
+        EXPECT_TRUE(step->completed);
+        EXPECT_TRUE(step->sparkle->ActiveSelf());
+        EXPECT_FALSE(step->finishButton->ActiveSelf());
+        EXPECT_FALSE(step->tool->ActiveSelf());
+        EXPECT_EQ(PartHeadShows(*step), step->itemList[1].Get()) << "the whole item shows, however much was painted";
+        EXPECT_NEAR(step->gradeInfo->value, 1.0f, 1e-4f);
+
+        ASSERT_TRUE(RunUntil([&] { return Steps()->currentStep.Get() != step; }, 3.0));
+        EXPECT_TRUE(step->paintableDollHead->ActiveSelf());
+        EXPECT_FALSE(step->paintPartOfHead->ActiveSelf());
+    }
+}
+
+TEST_F(MakeUpOnlyTest, TheFillBarIsTheRatioOverTheGoalAndAGoalOfZeroFillsIt) {
+    struct Case {
+        const char* name;
+        float goal;
+        float quickFinish;
+        float ratio;
+        float fill;
+    };
+    const std::vector<Case> cases = {
+        {"half way to the goal", 0.5f, 1.0f, 0.25f, 0.5f},
+        {"the quick finish of 0.8 at a ratio of 0.4", 0.5f, 0.8f, 0.4f, 0.8f},
+        {"the goal itself", 0.5f, 1.0f, 0.5f, 1.0f},
+        {"a goal of 0: full, never 0/0", 0.0f, 1.0f, 0.0f, 1.0f},
+        {"past the goal: the bar stays full", 0.2f, 1.0f, 0.9f, 1.0f},
+    };
+    EyeLashOnly step;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        step.goalAmount = c.goal;
+        step.quickFinish = c.quickFinish;
+        const float fill = step.FillFor(c.ratio);
+        EXPECT_FALSE(std::isnan(fill));
+        EXPECT_NEAR(fill, c.fill, 1e-5f);
+    }
+}
+
+TEST_F(MakeUpOnlyTest, TheFinishControlCompletesOnceAndAManualFinishStopsTheMeasurement) {
+    const Kind kind = Kinds()[1];
+    MakeUpOnly* step = OpenKind(kind);
+    ASSERT_NE(step, nullptr);
+    step->SelectItem(0);
+    Click(step->finishButton->GetComponent<Engine::UI::Button>());
+    EXPECT_TRUE(step->completed);
+    EXPECT_FALSE(step->finishButton->ActiveSelf()) << "a pressed finish control goes";
+    EXPECT_FALSE(step->initialClear);
+    int ends = 0;
+    Steps()->onNextStep.Add([&ends] { ++ends; });
+    step->Finish();  // a second request, as the measurement might make
+    ASSERT_TRUE(RunUntil([&] { return Steps()->currentStep.Get() != step; }, 3.0));
+    Frames(120);
+    EXPECT_EQ(ends, 1);
+
+    // A manual finish: the automatic completion must not run after it, even when the layer is then covered.
+    step = OpenKind(kind);
+    ASSERT_NE(step, nullptr);
+    step->SelectItem(0);
+    step->StartCoroutine(step->FinishCoroutine());
+    EXPECT_FALSE(step->initialClear);
+    Stroke(step->tool.Get(), step->paintPartOfHead.Get(), kind.strokes);
+    Frames(5);
+    EXPECT_FALSE(step->sparkle->ActiveSelf());
+}
+
+TEST_F(MakeUpOnlyTest, ANewChoiceAndTheUndoWipeTheLayerAndEyeShadowUsesItsOverrideGoal) {
+    Launch(9);
+    auto* shadow = Open<EyeShadowOnly>(Loader()->makeUpSteps.eyeShadowOnlyEntreeStep.Get());
+    ASSERT_NE(shadow, nullptr);
+    shadow->eyeShadowGoalAmountOverride = 0.3f;
+    shadow->overrideGoalAmountIndex = {2};
+    shadow->SelectItem(2);
+    EXPECT_FLOAT_EQ(shadow->Goal(), 0.3f);
+    shadow->SelectItem(0);
+    EXPECT_FLOAT_EQ(shadow->Goal(), shadow->goalAmount);
+
+    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.42f, 0.49f, 0.46f, 0.5f));
+    ASSERT_GT(shadow->changeCounter->Ratio(), 0.0f);
+    shadow->SelectItem(1);
+    EXPECT_FLOAT_EQ(shadow->changeCounter->Ratio(), 0.0f) << "a new choice erases what the last one painted";
+
+    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.42f, 0.49f, 0.46f, 0.5f));
+    ASSERT_GT(shadow->changeCounter->Ratio(), 0.0f);
+    shadow->OptionSelected(false);  // the eye shadow's undo shows no advertisement
+    EXPECT_FLOAT_EQ(shadow->changeCounter->Ratio(), 0.0f);
+    EXPECT_TRUE(shadow->optionSelector->ActiveSelf());
+    EXPECT_FALSE(shadow->tool->ActiveSelf());
+}
+
+TEST_F(MakeUpOnlyTest, WithAdvertisementsOnTheUndoWipesOnlyAfterTheInterstitial) {
+    Launch(13, false);
+    auto* lash = Open<EyeLashOnly>(Loader()->makeUpSteps.eyeLashOnlyEntreeStep.Get());
+    ASSERT_NE(lash, nullptr);
+    lash->SelectItem(0);
+    Stroke(lash->tool.Get(), lash->paintPartOfHead.Get(), Rows(0.43f, 0.495f, 0.45f, 0.5f));
+    const float painted = lash->changeCounter->Ratio();
+    ASSERT_GT(painted, 0.0f);
+    lash->OptionSelected(false);
+    EXPECT_FLOAT_EQ(lash->changeCounter->Ratio(), painted) << "the advertisement is still showing";
+    ASSERT_TRUE(RunUntil([&] { return lash->changeCounter->Ratio() == 0.0f; }, 10.0));
+    EXPECT_TRUE(lash->optionSelector->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Glimmora
