@@ -3,6 +3,7 @@
 // mask), until the step's own end holds; eyeballs are pressed into both sockets, fake eyelashes fitted by swipes
 // to the right, and the combined step's phases ended with their own controls.
 #include "app/Playbooks.h"
+#include "app/ToolSteering.h"
 #include "app/ScriptedPlayer.h"
 #include "doll/Eyeball.h"
 #include "doll/SelectorInfo.h"
@@ -27,6 +28,8 @@
 #include "minigames/EyeShadowOnly.h"
 #include "minigames/FakeEyelash.h"
 #include "minigames/LipPaintOnly.h"
+#include "minigames/MoveRaycaster.h"
+#include "scenes/DollMeshes.h"
 #include "scenes/care/MakeUp.h"
 
 #include <memory>
@@ -63,12 +66,11 @@ const Engine::RectTransform* FreeCell(const Engine::GameObject* row, int turn) {
     return free[static_cast<size_t>(turn) % free.size()];
 }
 
-/// Where texture coordinate `uv` of `object`'s mesh shows on screen, when the camera sees that point itself.
-std::optional<Vector2> ScreenPointOf(const Engine::GameObject& object, Vector2 uv) {
+/// Where on `object`'s mesh (in its own space) texture coordinate `uv` lies, if anywhere.
+std::optional<Vector3> MeshPointOf(const Engine::GameObject& object, Vector2 uv) {
     const auto* filter = object.GetComponent<Engine::MeshFilter>();
     const Engine::Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (!mesh || !camera) return std::nullopt;
+    if (!mesh) return std::nullopt;
     const std::vector<int> triangles = mesh->Triangles();
     const auto& uvs = mesh->Uv();
     const auto& vertices = mesh->Vertices();
@@ -83,19 +85,18 @@ std::optional<Vector2> ScreenPointOf(const Engine::GameObject& object, Vector2 u
         const float wc = ((b.x - a.x) * (uv.y - a.y) - (uv.x - a.x) * (b.y - a.y)) / area;
         const float wa = 1.0f - wb - wc;
         if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
-        const Vector3 local = vertices[static_cast<size_t>(triangles[t])] * wa +
-                              vertices[static_cast<size_t>(triangles[t + 1])] * wb +
-                              vertices[static_cast<size_t>(triangles[t + 2])] * wc;
-        const Vector3 world = object.GetTransform()->TransformPoint(local);
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        if (screen.z <= 0.0f) return std::nullopt;
-        const Vector2 point(screen.x, screen.y);
-        Engine::RaycastHit hit;
-        if (!Engine::Physics::Raycast(camera->ScreenPointToRay(point), hit) || hit.GetGameObject() != &object)
-            return std::nullopt;
-        return point;
+        return vertices[static_cast<size_t>(triangles[t])] * wa + vertices[static_cast<size_t>(triangles[t + 1])] * wb +
+               vertices[static_cast<size_t>(triangles[t + 2])] * wc;
     }
     return std::nullopt;
+}
+
+/// Where a tool aiming along its forward axis must stand for its aim to meet `surface` (a world point): at the
+/// tool's own depth along that axis.
+Vector3 AimFrom(const Engine::Transform& tool, const Vector3& surface) {
+    const Vector3 forward = tool.Forward();
+    const float depth = glm::dot(surface - tool.Position(), forward);
+    return surface - forward * depth;
 }
 
 /// Share of the mask's texels that the layer's picture covers, and one it still lacks (chosen by turns).
@@ -129,22 +130,42 @@ Lack FindLack(const Engine::PaintableTexture* layer, MakeUpKind kind, int turn) 
     return lack;
 }
 
-/// One short stroke across a spot the make-up lacks; false when none can be reached.
-bool StrokeAt(PlayerContext& context, const Engine::GameObject& head, Vector2 uv) {
-    constexpr float kHalf = 0.012f;
-    const auto from = ScreenPointOf(head, uv - Vector2(kHalf, 0.0f));
-    const auto to = ScreenPointOf(head, uv + Vector2(kHalf, 0.0f));
-    const auto middle = ScreenPointOf(head, uv);
-    if (from && to) {
-        context.Driver().Drag(*from, *to, kStrokeFrames, 1);
+/// Strokes a tool across spots the make-up lacks: a short sweep over the lacking spot, steered in a closed loop,
+/// the finger kept down from one stroke to the next.
+class Rubbing {
+public:
+    /// One frame's input toward covering `layer` of `kind` on `head` with `tool`; false when nothing is left that
+    /// the tool can reach.
+    bool Act(PlayerContext& context, const Engine::GameObject& tool, const Engine::GameObject& head,
+             const Engine::PaintableTexture* layer, MakeUpKind kind) {
+        const Engine::Camera* camera = Engine::Camera::Main();
+        if (!camera) return false;
+        if (!steering.Stroking()) {
+            const Lack lack = FindLack(layer, kind, turn++);
+            covered = lack.covered;
+            if (!lack.uv) return false;
+            std::vector<Vector3> points;
+            for (float du : {-0.012f, 0.0f, 0.012f}) {
+                if (auto local = MeshPointOf(head, *lack.uv + Vector2(du, 0.0f)))
+                    points.push_back(AimFrom(*tool.GetTransform(), head.GetTransform()->TransformPoint(*local)));
+            }
+            if (points.empty()) return false;
+            steering.BeginStroke(std::move(points), 6.0f);
+        }
+        steering.Sweep(context, *camera, *tool.GetTransform(), 60);
         return true;
     }
-    if (middle) {
-        context.Driver().Drag(*middle, *middle + Vector2(2.0f, 0.0f), 2, 1);
-        return true;
+    void Release(PlayerContext& context) {
+        if (steering.Held()) steering.Release(context);
+        steering.Reset();
     }
-    return false;
-}
+    float Covered() const { return covered; }
+    ToolSteering steering;
+
+private:
+    int turn = 0;
+    float covered = 0.0f;
+};
 
 MakeUpKind KindOf(const MakeUpOnly& step) {
     switch (step.GetKind().customizeType) {
@@ -161,7 +182,16 @@ public:
     bool Handles(const Step& step) const override { return dynamic_cast<const MakeUpOnly*>(&step) != nullptr; }
     void Act(const Step& step, PlayerContext& context) override {
         const auto& makeUp = static_cast<const MakeUpOnly&>(step);
-        if (makeUp.completed || context.StepSeconds() < kSettleSeconds) return;
+        if (makeUp.Id() != stepId) {
+            stepId = makeUp.Id();
+            rubbing.Release(context);
+            tappedAt = -100.0f;
+        }
+        if (makeUp.completed) {
+            rubbing.Release(context);
+            return;
+        }
+        if (context.StepSeconds() < kSettleSeconds) return;
         const Engine::GameObject* tool = makeUp.tool.Get();
         if (!tool || !tool->ActiveInHierarchy()) {
             if (context.StepSeconds() - tappedAt < 3.0f) return;  // an advertisement or the choice may be on its way
@@ -172,28 +202,26 @@ public:
             return;
         }
         const Engine::GameObject* head = makeUp.paintPartOfHead.Get();
-        const Lack lack = FindLack(makeUp.layer.Get(), KindOf(makeUp), turn++);
-        if (head && lack.uv) StrokeAt(context, *head, *lack.uv);
+        if (head) rubbing.Act(context, *tool, *head, makeUp.layer.Get(), KindOf(makeUp));
     }
 
 private:
+    Engine::ObjectId stepId;
+    Rubbing rubbing;
     float tappedAt = -100.0f;
     int turn = 0;
 };
 
-/// Press the chosen eyeball into each socket.
-bool PressSockets(PlayerContext& context, const Eyeball& eyeball) {
+/// Carries the eyeball in hand over the next empty socket; false when both are filled or the tool is put away.
+bool CarryToSocket(PlayerContext& context, ToolSteering& steering, const Eyeball& eyeball) {
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) return false;
+    const MoveRaycaster* tool = eyeball.raycasterScript.Get();
+    if (!camera || !tool || !tool->IsActiveAndEnabled()) return false;
     for (bool right : {true, false}) {
         if (right ? eyeball.rightEyeIn : eyeball.leftEyeIn) continue;
-        const Engine::Transform* socket =
-            eyeball.GetTransform()->Find(right ? "EyeSocketHitBox (Right)" : "EyeSocketHitBox (Left)");
+        const Engine::Transform* socket = eyeball.GetTransform()->Find(right ? Eyeball::kRightSocket : Eyeball::kLeftSocket);
         if (!socket) return false;
-        const Vector3 screen = camera->WorldToScreenPoint(socket->Position());
-        if (screen.z <= 0.0f) return false;
-        const Vector2 at(screen.x, screen.y);
-        context.Driver().Drag(at, at + Vector2(1.0f, 0.0f), 2, 2);
+        steering.SteerTo(context, *camera, *tool->GetTransform(), AimFrom(*tool->GetTransform(), socket->Position()));
         return true;
     }
     return false;
@@ -204,21 +232,34 @@ public:
     bool Handles(const Step& step) const override { return dynamic_cast<const EyeBallOnly*>(&step) != nullptr; }
     void Act(const Step& step, PlayerContext& context) override {
         const auto& eyes = static_cast<const EyeBallOnly&>(step);
-        if (eyes.stop || context.StepSeconds() < kSettleSeconds) return;
-        const Engine::GameObject* chooser = eyes.eyeball.Get();
-        const Eyeball* script = chooser ? chooser->GetComponent<Eyeball>() : nullptr;
-        if (!chooser || !chooser->ActiveInHierarchy() || !script) {
-            if (context.StepSeconds() - tappedAt < 3.0f) return;
-            if (const Engine::RectTransform* cell = FreeCell(eyes.selections.Get(), turn++)) {
-                context.Driver().Click(*cell);
-                tappedAt = context.StepSeconds();
-            }
+        if (eyes.Id() != stepId) {
+            stepId = eyes.Id();
+            Let(context);
+            tappedAt = -100.0f;
+        }
+        if (eyes.stop || context.StepSeconds() < kSettleSeconds) {
+            Let(context);
             return;
         }
-        PressSockets(context, *script);
+        const Engine::GameObject* chooser = eyes.eyeball.Get();
+        const Eyeball* script = chooser ? chooser->GetComponent<Eyeball>() : nullptr;
+        if (chooser && chooser->ActiveInHierarchy() && script && CarryToSocket(context, steering, *script)) return;
+        // Nothing in hand (none chosen yet, or the last one dropped in): choose one.
+        Let(context);
+        if (context.StepSeconds() - tappedAt < 3.0f) return;
+        if (const Engine::RectTransform* cell = FreeCell(eyes.selections.Get(), turn++)) {
+            context.Driver().Click(*cell);
+            tappedAt = context.StepSeconds();
+        }
     }
 
 private:
+    void Let(PlayerContext& context) {
+        if (steering.Held()) steering.Release(context);
+        steering.Reset();
+    }
+    Engine::ObjectId stepId;
+    ToolSteering steering;
     float tappedAt = -100.0f;
     int turn = 0;
 };
@@ -238,9 +279,9 @@ public:
             }
             return;
         }
-        const float w = Engine::Screen::Width();
-        const float h = Engine::Screen::Height();
-        context.Driver().Drag({w * 0.25f, h * 0.6f}, {w * 0.75f, h * 0.6f}, 30, 1);
+        const auto from = ToolSteering::PointOffUI({Engine::Screen::Width() * 0.3f, Engine::Screen::Height() * 0.6f});
+        if (!from) return;
+        context.Driver().Drag(*from, *from + Vector2(Engine::Screen::Width() * 0.4f, 0.0f), 30, 1);
     }
 
 private:
@@ -248,7 +289,7 @@ private:
     int turn = 0;
 };
 
-/// Each phase in turn: pick an item, rub it in to most of its mask, then press the phase's own finish control.
+/// Each phase in turn: pick an item, rub it in over most of its mask, then press the phase's own finish control.
 class CombinedMakeUpPlaybook final : public StepPlaybook {
 public:
     bool Handles(const Step& step) const override { return dynamic_cast<const EyeShadow*>(&step) != nullptr; }
@@ -257,8 +298,12 @@ public:
         if (makeUp.Id() != stepId) {
             stepId = makeUp.Id();
             chosenPhase = -1;
+            rubbing.Release(context);
         }
-        if (makeUp.coroutineRunning || context.StepSeconds() < kSettleSeconds) return;
+        if (makeUp.coroutineRunning || context.StepSeconds() < kSettleSeconds) {
+            rubbing.Release(context);
+            return;
+        }
         using Phase = EyeShadow::Phase;
         const Phase phase = makeUp.phase;
         const int phaseIndex = static_cast<int>(phase);
@@ -274,11 +319,16 @@ public:
                 }
                 return;
             }
-            if (script && PressSockets(context, *script)) return;
+            if (script && CarryToSocket(context, rubbing.steering, *script)) return;
+            rubbing.Release(context);
+            if (script && !(script->rightEyeIn && script->leftEyeIn)) {
+                chosenPhase = -1;  // the eyeball dropped in: take another for the other eye
+                return;
+            }
             PressDone(context, *control);
             return;
         }
-        // Lip paint 0 is taken up as the phase begins.
+        // Lip paint 0 is taken up as its phase begins.
         if (chosenPhase != phaseIndex && phase != Phase::LipPaint) {
             if (phase == Phase::Blush) {
                 if (const auto* cell = control->GetTransform()->Find("Blush 0")) {
@@ -293,9 +343,14 @@ public:
             }
             return;
         }
-        const Lack lack = FindLack(LayerOf(makeUp, phase), KindOf(phase), turn++);
+        chosenPhase = phaseIndex;
+        const Engine::GameObject* tool = ToolOf(makeUp, phase);
         const Engine::GameObject* head = makeUp.paintableDollHead.Get();
-        if (lack.covered < kEnough && lack.uv && head && StrokeAt(context, *head, *lack.uv)) return;
+        const Engine::PaintableTexture* layer = LayerOf(makeUp, phase);
+        if (tool && head && tool->ActiveInHierarchy() && FindLack(layer, KindOf(phase), 0).covered < kEnough &&
+            rubbing.Act(context, *tool, *head, layer, KindOf(phase)))
+            return;
+        rubbing.Release(context);
         PressDone(context, *control);
     }
 
@@ -314,6 +369,16 @@ private:
             case EyeShadow::Phase::EyeBall: return s.FinishEyeBallO.Get();
             case EyeShadow::Phase::LipPaint: return s.FinishLipPaintO.Get();
             case EyeShadow::Phase::Blush: return s.FinishBlushO.Get();
+            default: return nullptr;
+        }
+    }
+    static const Engine::GameObject* ToolOf(const EyeShadow& s, EyeShadow::Phase phase) {
+        switch (phase) {
+            case EyeShadow::Phase::EyeShadow: return s.EyeShadowTool.Get();
+            case EyeShadow::Phase::EyeLash: return s.EyeLashTool.Get();
+            case EyeShadow::Phase::EyeBrow: return s.EyeBrowTool.Get();
+            case EyeShadow::Phase::LipPaint: return s.lipPaintTool.Get();
+            case EyeShadow::Phase::Blush: return s.blushTool.Get();
             default: return nullptr;
         }
     }
@@ -340,6 +405,7 @@ private:
     Engine::ObjectId stepId;
     int chosenPhase = -1;
     int turn = 0;
+    Rubbing rubbing;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The eyeball step: the player picks an eyeball and drops it into each eye socket; once both eyes hold one, a
 // sparkle plays and the level moves on.
 #include "core/Step.h"
+#include "doll/EyeballReceiver.h"
 #include "engine/Object.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace Glimmora {
 class Eyeball;
 class RotateHead;
 
-class EyeBallOnly : public Step {
+class EyeBallOnly : public Step, public EyeballReceiver {
 public:
     EyeBallOnly();
 
@@ -52,7 +53,7 @@ public:
 
     void SelectEyeBall(int32_t eyeBallIndex);
     /// An eyeball dropped into the right (true) or left socket.
-    void RegisterIndexForEyeBall(bool right);
+    void RegisterIndexForEyeBall(bool right) override;
     void FinishEyeBall();
     void GoNextStep();
     void TurnOnHeadRotation();

@@ -57,6 +57,7 @@ void EyeBrowOnly::AfterChoice(int32_t index) {
     Engine::Texture2D* picture = itemList[static_cast<size_t>(index)].Get();
     MakeUpPainting::SwapBrushTexture(tool.Get(), picture);
     MakeUpPainting::SwapBrushTexture(copyTool.Get(), picture);
+    SnapTool();
     MakeUpPainting::SetSlotTexture(paintableDollHead.Get(), kind.fullHeadSlot, "_MainTex", picture);
     currentTexIndex = index;
     if (Engine::GameObject* pencil = pencilMakeup.Get())

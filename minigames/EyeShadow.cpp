@@ -19,6 +19,7 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "minigames/MakeUpPainting.h"
+#include "minigames/MoveRaycaster.h"
 #include "minigames/OverlayController.h"
 
 namespace Glimmora {
@@ -100,6 +101,7 @@ void EyeShadow::SelectEyeItem(const Engine::Ref<Engine::GameObject>& tool, const
     MakeUpPainting::SwapBrushTexture(copy.Get(), list[static_cast<size_t>(index)].Get());
     if (Engine::Animator* ui = animUI.Get()) ui->SetTrigger("Paint");
     if (Engine::Animator* own = OwnController(); own && own->Enabled()) own->SetTrigger("Paint");
+    if (auto* mover = tool->GetComponent<MoveRaycaster>()) mover->SnapToOrigin();
     // A new choice erases what was painted with the previous one.
     MakeUpPainting::ClearLayer(layer.Get());
 }

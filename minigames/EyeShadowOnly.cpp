@@ -70,6 +70,7 @@ void EyeShadowOnly::AfterChoice(int32_t index) {
     Engine::Texture2D* picture = itemList[static_cast<size_t>(index)].Get();
     MakeUpPainting::SwapBrushTexture(tool.Get(), picture);
     MakeUpPainting::SwapBrushTexture(copyTool.Get(), picture);
+    SnapTool();
     MakeUpPainting::SetSlotTexture(paintableDollHead.Get(), kind.fullHeadSlot, "_MainTex", picture);
     currentTexIndex = index;
     doOverride = CheckForOverride();

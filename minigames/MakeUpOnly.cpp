@@ -21,6 +21,7 @@
 #include "engine/PaintableTexture.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
+#include "minigames/MoveRaycaster.h"
 #include "modes/ClientManager.h"
 #include "services/AdManager.h"
 
@@ -180,9 +181,15 @@ void MakeUpOnly::AfterChoice(int32_t index) {
     Engine::Texture2D* picture = itemList[static_cast<size_t>(index)].Get();
     MakeUpPainting::SwapBrushTexture(tool.Get(), picture);
     MakeUpPainting::SwapBrushTexture(copyTool.Get(), picture);
+    SnapTool();
     MakeUpPainting::SetSlotTexture(paintableDollHead.Get(), kind.fullHeadSlot, "_MainTex", picture);
     currentTexIndex = index;
     ClearFunc();
+}
+
+void MakeUpOnly::SnapTool() {
+    if (Engine::GameObject* object = tool.Get())
+        if (auto* mover = object->GetComponent<MoveRaycaster>()) mover->SnapToOrigin();
 }
 
 void MakeUpOnly::UpdateCheckmark() {

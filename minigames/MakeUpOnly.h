@@ -129,6 +129,8 @@ protected:
     virtual float ManualFinishWaitSeconds() const { return 1.5f; }
     virtual bool ManualFinishRealTime() const { return false; }
 
+    /// The tool jumps back to its start.
+    void SnapTool();
     Engine::Animator* OwnController() const;
     void SelectRule();
     const std::vector<int>* VideoList() const;

@@ -15,7 +15,7 @@
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/PaintChangeCounter.h"
-#include "engine/PaintHitScreen.h"
+#include "engine/PaintHitBetween.h"
 #include "engine/PaintSphere.h"
 #include "engine/PaintableTexture.h"
 #include "engine/ParticleSystem.h"
@@ -38,6 +38,7 @@
 #include "minigames/FakeEyelash.h"
 #include "minigames/FakeEyelashInfo.h"
 #include "minigames/LipPaintOnly.h"
+#include "minigames/MoveRaycaster.h"
 #include "minigames/OverlayController.h"
 #include "services/EffectAudioTrigger.h"
 #include "scenes/CustomizeUI.h"
@@ -324,6 +325,12 @@ void OnItem(const CustomizeCategoryUI& category, T* owner, void (T::*select)(int
         });
 }
 
+Vector3 HeadPoint(float u, float v) {
+    Vector3 p, n;
+    DollMeshes::HeadSurface(u, v, p, n);
+    return p;
+}
+
 /// What the make-up builders share.
 struct Context {
     const StepRoots& roots;
@@ -356,9 +363,16 @@ T* AddStep(Context& c, const std::string& name, GameObject*& ui, Vector3 lookAt,
     return step;
 }
 
-/// A tool: child 0 its model, child 1 its brush, painting under the finger while the tool is shown.
-GameObject* Tool(Context& c, const std::string& name, float radius, const Color& modelColor, int modelSlots = 1) {
+constexpr float kToolDepth = 0.2f;  // head-space z of the tools, in front of the face; they aim at it along -z
+
+/// A finger-following tool over the face at head-space height `height`: child 0 its model, child 1 its brush,
+/// which paints along the tool's aim while the tool is held. It moves across the face (screen right is the
+/// doll's left) inside a box around it.
+GameObject* Tool(Context& c, const std::string& name, float radius, const Color& modelColor, float height,
+                 int modelSlots = 1) {
     GameObject* tool = InactiveObject(name, c.toolRoot);
+    tool->GetTransform()->SetLocalPosition({0.0f, height, kToolDepth});
+    tool->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     GameObject* model = Object("Model", tool);
     GameObject* inner = Object("Holder", model);
     GameObject* mesh = Object("Mesh", inner);
@@ -367,14 +381,30 @@ GameObject* Tool(Context& c, const std::string& name, float radius, const Color&
     for (int i = 0; i < modelSlots; ++i)
         slots.push_back(SharedMaterial(fmt::format("{} Model {}", name, i), [&](Engine::Material& m) { m.SetMainColor(modelColor); }));
     mesh->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(slots);
-    mesh->GetTransform()->SetLocalScale({0.02f, 0.05f, 0.02f});
+    // Lying along the aim, its tip towards the face.
+    mesh->GetTransform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    mesh->GetTransform()->SetLocalPosition({0.0f, 0.0f, -0.04f});
+    mesh->GetTransform()->SetLocalScale({0.012f, 0.03f, 0.012f});
     GameObject* brush = Object("Brush", tool);
     auto* sphere = brush->AddComponent<Engine::PaintSphere>();
     sphere->radius = radius;
     sphere->hardness = 0.6f;
     sphere->opacity = 1.0f;
-    // Until the finger-following tool lands, the brush paints where the finger points.
-    brush->AddComponent<Engine::PaintHitScreen>();
+    auto* stream = brush->AddComponent<Engine::PaintHitBetween>();
+    stream->length = 0.5f;
+    auto* mover = tool->AddComponent<MoveRaycaster>();
+    mover->changeAxes = true;
+    mover->horizontalAffects = MoveRaycaster::Direction::Xaxis;
+    mover->invertHorizontal = true;
+    mover->verticalAffects = MoveRaycaster::Direction::Yaxis;
+    mover->clampXAxis = {-0.11f, 0.11f};
+    mover->clampYAxis = {0.0f, 0.27f};
+    mover->clampZAxis = {kToolDepth, kToolDepth};
+    mover->dragSpeed = 0.03f;
+    mover->paintHitBetween = stream;
+    mover->turnOffHaptic = true;
+    // Known before the tool first starts, so a choice made in the frame it is shown snaps it home.
+    mover->originPoint = tool->GetTransform()->Position();
     return tool;
 }
 
@@ -481,12 +511,6 @@ void PlaceOtherParts(Context& c) {
         }
 }
 
-Vector3 HeadPoint(float u, float v) {
-    Vector3 p, n;
-    DollMeshes::HeadSurface(u, v, p, n);
-    return p;
-}
-
 void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& optional) {
     const std::vector<Ref<GameObject>> otherParts{c.partFace};
     struct Made {
@@ -506,18 +530,18 @@ void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& 
     GameObject* ui = nullptr;
     auto* shadow = AddStep<EyeShadowOnly>(c, "EyeShadow", ui, HeadPoint(0.5f, 0.5f), 0.42f);
     FillPaintStep(c, *shadow, ui, kShadow, otherParts);
-    shadow->tool = Tool(c, "EyeShadowTool", kShadow.brushRadius, Color(0.9f, 0.85f, 0.8f, 1.0f));
+    shadow->tool = Tool(c, "EyeShadowTool", kShadow.brushRadius, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.5f).y);
     shadow->copyTool = CopyTool(c, "CopyEyeShadowTool", kShadow.brushRadius);
     shadow->eyeShadowGoalAmountOverride = 0.5f;
 
     auto* lash = AddStep<EyeLashOnly>(c, "EyeLash", ui, HeadPoint(0.5f, 0.5f), 0.4f);
     FillPaintStep(c, *lash, ui, kLash, otherParts);
-    lash->tool = Tool(c, "EyeLashTool", kLash.brushRadius, Color(0.15f, 0.1f, 0.12f, 1.0f));
+    lash->tool = Tool(c, "EyeLashTool", kLash.brushRadius, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.5f).y);
     lash->copyTool = CopyTool(c, "CopyEyeLashTool", kLash.brushRadius);
 
     auto* brow = AddStep<EyeBrowOnly>(c, "EyeBrow", ui, HeadPoint(0.5f, 0.56f), 0.42f);
     FillPaintStep(c, *brow, ui, kBrow, otherParts);
-    brow->tool = Tool(c, "EyeBrowTool", kBrow.brushRadius, Color(0.45f, 0.3f, 0.2f, 1.0f));
+    brow->tool = Tool(c, "EyeBrowTool", kBrow.brushRadius, Color(0.45f, 0.3f, 0.2f, 1.0f), HeadPoint(0.5f, 0.6f).y);
     brow->copyTool = CopyTool(c, "CopyEyeBrowTool", kBrow.brushRadius);
     brow->pencilMakeup = brow->tool->GetTransform()->GetChild(0)->GetGameObject();
     for (int i = 0; i < static_cast<int>(brow->itemList.size()); ++i) {
@@ -531,7 +555,7 @@ void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& 
     auto* lip = AddStep<LipPaintOnly>(c, "LipPaint", ui, HeadPoint(0.5f, 0.3f), 0.36f);
     FillPaintStep(c, *lip, ui, kLip, otherParts);
     lip->copyTool = Ref<GameObject>();
-    lip->tool = Tool(c, "LipPaintTool", kLip.brushRadius, Color(0.9f, 0.3f, 0.4f, 1.0f), 3);
+    lip->tool = Tool(c, "LipPaintTool", kLip.brushRadius, Color(0.9f, 0.3f, 0.4f, 1.0f), HeadPoint(0.5f, 0.29f).y, 3);
     lip->outline = InactiveObject("LipPaintOutline", ui);
     Image("Guide", lip->outline.Get(), {0.0f, 600.0f}, {520.0f, 60.0f}, Color(1.0f, 1.0f, 1.0f, 0.25f));
     GameObject* particles = Object("LipstickParticles", lip->tool.Get());
@@ -550,27 +574,41 @@ void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& 
     loader.makeUpSteps.lipPaintOnlyEntreeStep = lip->GetGameObject();
 }
 
-/// The eyeball in hand and the two sockets it drops into.
-Eyeball* EyeballChooser(Context& c, GameObject* parent, const std::string& name) {
-    GameObject* chooser = InactiveObject(name, parent);
+/// The eyeball in hand, carried by a finger-following tool, and the two sockets it drops into.
+Eyeball* EyeballChooser(Context& c, const std::string& name) {
+    GameObject* chooser = InactiveObject(name, c.toolRoot);
     auto* script = chooser->AddComponent<Eyeball>();
-    GameObject* dragged = Object("DraggedEyeball", chooser);
-    Engine::Renderer* eye = c.doll.head->GetGameObject()->GetTransform()->Find("Eyes/Eye Right")
-                                ? c.doll.head->GetGameObject()->GetTransform()->Find("Eyes/Eye Right")->GetGameObject()->GetComponent<Engine::Renderer>()
-                                : nullptr;
-    dragged->AddComponent<Engine::MeshFilter>()->SetSharedMesh(eye ? eye->DrawnMesh() : Engine::Primitives::SharedMesh(Engine::PrimitiveType::Sphere));
+    GameObject* tool = Object("EyeballTool", chooser);
+    tool->GetTransform()->SetLocalPosition({0.0f, DollMeshes::EyeCentre(true).y - 0.06f, kToolDepth});
+    tool->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    auto* mover = tool->AddComponent<MoveRaycaster>();
+    mover->changeAxes = true;
+    mover->horizontalAffects = MoveRaycaster::Direction::Xaxis;
+    mover->invertHorizontal = true;
+    mover->verticalAffects = MoveRaycaster::Direction::Yaxis;
+    mover->clampXAxis = {-0.11f, 0.11f};
+    mover->clampYAxis = {0.0f, 0.27f};
+    mover->clampZAxis = {kToolDepth, kToolDepth};
+    mover->dragSpeed = 0.03f;
+    mover->turnOffHaptic = true;
+    mover->originPoint = tool->GetTransform()->Position();
+    script->raycasterScript = mover;
+    GameObject* dragged = Object("DraggedEyeball", tool);
+    dragged->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.03f});
+    Engine::Transform* rightEye = c.doll.head->GetGameObject()->GetTransform()->Find("Eyes/Eye Right");
+    const Engine::Renderer* eye = rightEye ? rightEye->GetGameObject()->GetComponent<Engine::Renderer>() : nullptr;
+    dragged->AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+        eye ? eye->DrawnMesh() : Engine::Primitives::SharedMesh(Engine::PrimitiveType::Sphere));
     auto* renderer = dragged->AddComponent<Engine::MeshRenderer>();
     if (eye) renderer->SetSharedMaterial(eye->SharedMaterial());
-    dragged->GetTransform()->SetLocalPosition(Vector3(0.0f, -0.05f, 0.2f));
     script->eyeballObj = dragged;
     for (bool right : {true, false}) {
-        GameObject* socket = Object(right ? "EyeSocketHitBox (Right)" : "EyeSocketHitBox (Left)", chooser);
-        socket->SetTag("EyeballSocket");
-        socket->GetTransform()->SetParent(c.headBone->GetTransform(), false);
-        socket->GetTransform()->SetParent(chooser->GetTransform(), true);
-        socket->GetTransform()->SetPosition(c.headBone->GetTransform()->TransformPoint(DollMeshes::EyeCentre(right)));
+        GameObject* socket = Object(right ? Eyeball::kRightSocket : Eyeball::kLeftSocket, chooser);
+        socket->SetTag(Eyeball::kSocketTag);
+        socket->GetTransform()->SetLocalPosition(DollMeshes::EyeCentre(right));
         socket->AddComponent<Engine::SphereCollider>()->radius = DollMeshes::kEyeRadius * 1.35f;
-        Engine::Transform* dollEye = c.doll.head->GetGameObject()->GetTransform()->Find(right ? "Eyes/Eye Right" : "Eyes/Eye Left");
+        Engine::Transform* dollEye =
+            c.doll.head->GetGameObject()->GetTransform()->Find(right ? "Eyes/Eye Right" : "Eyes/Eye Left");
         (right ? script->dollRightEyeball : script->dollLeftEyeball) = dollEye ? dollEye->GetGameObject() : nullptr;
     }
     return script;
@@ -586,7 +624,7 @@ void BuildEyeBallStep(Context& c, StepLoader& loader, std::vector<GameObject*>& 
     step->goalSprite = category.goalSprite;
     step->checkmark = category.checkmark;
     OnItem(category, step, &EyeBallOnly::SelectEyeBall);
-    Eyeball* chooser = EyeballChooser(c, c.toolRoot, "EyeBallChooser");
+    Eyeball* chooser = EyeballChooser(c, "EyeBallChooser");
     chooser->eyeBallOnlyScript = step;
     step->eyeball = chooser->GetGameObject();
     step->SparkleEyeBall = Sparkle("SparkleEyeBall", ui);
@@ -671,11 +709,11 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
     if (!step->changeCounter) step->changeCounter = head->AddComponent<Engine::PaintChangeCounter>();
     step->changeCounter->SetMask(Assets().Mask(MakeUpKind::EyeShadow));
 
-    step->EyeShadowTool = Tool(c, "MakeUpEyeShadowTool", 0.012f, Color(0.9f, 0.85f, 0.8f, 1.0f));
-    step->EyeLashTool = Tool(c, "MakeUpEyeLashTool", 0.007f, Color(0.15f, 0.1f, 0.12f, 1.0f));
-    step->EyeBrowTool = Tool(c, "MakeUpEyeBrowTool", 0.008f, Color(0.45f, 0.3f, 0.2f, 1.0f));
-    step->lipPaintTool = Tool(c, "MakeUpLipPaintTool", 0.011f, Color(0.9f, 0.3f, 0.4f, 1.0f), 3);
-    step->blushTool = Tool(c, "MakeUpBlushTool", 0.02f, Color(0.95f, 0.7f, 0.75f, 1.0f));
+    step->EyeShadowTool = Tool(c, "MakeUpEyeShadowTool", 0.012f, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.5f).y);
+    step->EyeLashTool = Tool(c, "MakeUpEyeLashTool", 0.007f, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.5f).y);
+    step->EyeBrowTool = Tool(c, "MakeUpEyeBrowTool", 0.008f, Color(0.45f, 0.3f, 0.2f, 1.0f), HeadPoint(0.5f, 0.6f).y);
+    step->lipPaintTool = Tool(c, "MakeUpLipPaintTool", 0.011f, Color(0.9f, 0.3f, 0.4f, 1.0f), HeadPoint(0.5f, 0.29f).y, 3);
+    step->blushTool = Tool(c, "MakeUpBlushTool", 0.02f, Color(0.95f, 0.7f, 0.75f, 1.0f), HeadPoint(0.5f, 0.39f).y);
     step->copyEyeShadowTool = CopyTool(c, "MakeUpCopyEyeShadowTool", 0.012f);
     step->copyEyeLashTool = CopyTool(c, "MakeUpCopyEyeLashTool", 0.007f);
     step->copyEyeBrowTool = CopyTool(c, "MakeUpCopyEyeBrowTool", 0.008f);
@@ -739,7 +777,7 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
     step->SparkleEyeLash = Sparkle("SparkleEyeLash", ui);
     step->SparkleEyeBrow = Sparkle("SparkleEyeBrow", ui);
     step->SparkleLips = Sparkle("SparkleLips", ui);
-    step->eyeball = EyeballChooser(c, c.toolRoot, "MakeUpEyeBallChooser")->GetGameObject();
+    step->eyeball = EyeballChooser(c, "MakeUpEyeBallChooser")->GetGameObject();
 
     // Face accessories, put on in any phase.
     const std::array<std::pair<const char*, Color>, 2> accessories = {
