@@ -1,6 +1,8 @@
 // Fake eyelashes and eyeballs in the real scene, played through the input layer: only a finger moving right fills
 // the fitting slider, at the step's speed whatever the distance; 0.9 snaps it full with the part's shapes at
 // their end; a press that begins over the UI does nothing; both eyes filled end the eyeball step.
+#include "app/ScriptedPlayer.h"
+#include "app/ToolSteering.h"
 #include "doll/Eyeball.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -13,6 +15,7 @@
 #include "minigames/EyeBallOnly.h"
 #include "minigames/FakeEyelash.h"
 #include "minigames/FakeEyelashInfo.h"
+#include "minigames/MoveRaycaster.h"
 #include "tests/minigames/MakeUpSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -108,26 +111,42 @@ TEST_F(FakeEyelashTest, BothEyesFilledEndTheEyeballStepAndEachEyeKeepsItsIndex) 
     auto* step = Open<EyeBallOnly>(Loader()->makeUpSteps.eyeBallOnlyEntreeStep.Get());
     ASSERT_NE(step, nullptr);
     step->SelectEyeBall(1);
+    Frames(40);  // the close-up camera blends in
     Eyeball* eyes = step->eyeball->GetComponent<Eyeball>();
     ASSERT_NE(eyes, nullptr);
-    Frames(40);  // the close-up camera blends in
-    auto socketOnScreen = [&](bool right) {
-        const Engine::Transform* socket = eyes->GetTransform()->Find(right ? "EyeSocketHitBox (Right)" : "EyeSocketHitBox (Left)");
-        const Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint(socket->Position());
-        return Vector2(p.x, p.y);
+    const MoveRaycaster* tool = eyes->raycasterScript.Get();
+    ASSERT_NE(tool, nullptr);
+    PlayerContext context(*runtime);
+    ToolSteering steering;
+    // Carries the eyeball in hand over a socket with the finger, as a player would, and lets go once it drops.
+    auto carry = [&](bool right) {
+        const Engine::Transform* socket = eyes->GetTransform()->Find(right ? Eyeball::kRightSocket : Eyeball::kLeftSocket);
+        const Engine::Transform* t = tool->GetTransform();
+        const Engine::Vector3 aim = socket->Position() - t->Forward() * glm::dot(socket->Position() - t->Position(), t->Forward());
+        for (int frame = 0; frame < 600 && !(right ? eyes->rightEyeIn : eyes->leftEyeIn); ++frame) {
+            if (!context.Busy()) steering.SteerTo(context, *Engine::Camera::Main(), *t, aim);
+            runtime->Step();
+        }
+        steering.Release(context);
+        Frames(2);
+        steering.Reset();
     };
-    Hold({0.0f, 0.0f}, 2, socketOnScreen(true));
+    carry(true);
     EXPECT_TRUE(eyes->rightEyeIn);
+    EXPECT_FALSE(eyes->leftEyeIn);
+    EXPECT_FALSE(tool->Enabled()) << "a dropped eyeball is out of hand until the next choice";
     EXPECT_FALSE(step->stop);
     step->SelectEyeBall(0);  // another eyeball for the other eye
-    Hold({0.0f, 0.0f}, 2, socketOnScreen(false));
+    EXPECT_TRUE(tool->Enabled());
+    carry(false);
     EXPECT_TRUE(eyes->leftEyeIn);
     EXPECT_EQ(step->rightEyeBallIndex, 1);
     EXPECT_EQ(step->leftEyeBallIndex, 0);
+    Frames(1);
     EXPECT_TRUE(step->stop);
     EXPECT_TRUE(step->SparkleEyeBall->ActiveSelf());
-    EXPECT_TRUE(step->CheckIfCurrentMatches(1));
     EXPECT_TRUE(step->CheckIfCurrentMatches(0));
+    EXPECT_TRUE(step->CheckIfCurrentMatches(1));
     EXPECT_FALSE(step->CheckIfCurrentMatches(2));
     ASSERT_TRUE(RunUntil([&] { return Steps()->currentStep.Get() != step; }, 3.0));
 }
