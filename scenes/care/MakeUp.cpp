@@ -74,28 +74,28 @@ float Coverage(MakeUpKind kind, float u, float v) {
     float best = 0.0f;
     switch (kind) {
         case MakeUpKind::EyeShadow:
-            for (float eye : kEyeU) best = std::max(best, v > 0.482f ? ellipse((u - eye) / 0.036f, (v - 0.507f) / 0.032f) : 0.0f);
+            for (float eye : kEyeU) best = std::max(best, v > 0.515f ? ellipse((u - eye) / 0.05f, (v - 0.55f) / 0.036f) : 0.0f);
             break;
         case MakeUpKind::EyeLash:
             for (float eye : kEyeU) {
-                const float du = (u - eye) / 0.03f;
+                const float du = (u - eye) / 0.036f;
                 // A line over the eye that lifts towards the outer corner.
                 const float outer = eye < 0.5f ? -du : du;
-                const float centre = 0.5f + 0.004f * outer;
+                const float centre = 0.532f + 0.006f * outer;
                 if (std::abs(du) < 1.0f) best = std::max(best, ellipse(0.0f, (v - centre) / 0.0085f));
             }
             break;
         case MakeUpKind::EyeBrow:
             for (int side = 0; side < 2; ++side) {
-                const float inner = side == 0 ? 0.487f : 0.513f;
-                const float outer = side == 0 ? 0.397f : 0.603f;
+                const float inner = side == 0 ? 0.475f : 0.525f;
+                const float outer = side == 0 ? 0.395f : 0.605f;
                 const float along = (u - outer) / (inner - outer);
                 if (along < 0.0f || along > 1.0f) continue;
-                const float centre = 0.598f + 0.018f * std::sin(along * 3.1416f) - 0.012f * (1.0f - along);
-                best = std::max(best, ellipse(0.0f, (v - centre) / 0.016f));
+                const float centre = 0.6f + 0.012f * std::sin(along * 3.1416f) - 0.008f * (1.0f - along);
+                best = std::max(best, ellipse(0.0f, (v - centre) / 0.014f));
             }
             break;
-        case MakeUpKind::LipPaint: best = ellipse((u - 0.5f) / 0.05f, (v - 0.286f) / 0.03f); break;
+        case MakeUpKind::LipPaint: best = ellipse((u - 0.5f) / 0.042f, (v - 0.286f) / 0.026f); break;
         case MakeUpKind::Blush:
             for (float cheek : {0.418f, 0.582f}) best = std::max(best, ellipse((u - cheek) / 0.03f, (v - 0.39f) / 0.04f));
             break;
@@ -528,15 +528,15 @@ void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& 
                                     RVType::LipPaint, &ItemList::lipPaintList, 2, 0.011f, {0.5f, 0.3f}, 0.7f};
 
     GameObject* ui = nullptr;
-    auto* shadow = AddStep<EyeShadowOnly>(c, "EyeShadow", ui, HeadPoint(0.5f, 0.5f), 0.42f);
+    auto* shadow = AddStep<EyeShadowOnly>(c, "EyeShadow", ui, HeadPoint(0.5f, 0.53f), 0.42f);
     FillPaintStep(c, *shadow, ui, kShadow, otherParts);
-    shadow->tool = Tool(c, "EyeShadowTool", kShadow.brushRadius, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.5f).y);
+    shadow->tool = Tool(c, "EyeShadowTool", kShadow.brushRadius, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.55f).y);
     shadow->copyTool = CopyTool(c, "CopyEyeShadowTool", kShadow.brushRadius);
     shadow->eyeShadowGoalAmountOverride = 0.5f;
 
-    auto* lash = AddStep<EyeLashOnly>(c, "EyeLash", ui, HeadPoint(0.5f, 0.5f), 0.4f);
+    auto* lash = AddStep<EyeLashOnly>(c, "EyeLash", ui, HeadPoint(0.5f, 0.53f), 0.4f);
     FillPaintStep(c, *lash, ui, kLash, otherParts);
-    lash->tool = Tool(c, "EyeLashTool", kLash.brushRadius, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.5f).y);
+    lash->tool = Tool(c, "EyeLashTool", kLash.brushRadius, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.53f).y);
     lash->copyTool = CopyTool(c, "CopyEyeLashTool", kLash.brushRadius);
 
     auto* brow = AddStep<EyeBrowOnly>(c, "EyeBrow", ui, HeadPoint(0.5f, 0.56f), 0.42f);
@@ -709,8 +709,8 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
     if (!step->changeCounter) step->changeCounter = head->AddComponent<Engine::PaintChangeCounter>();
     step->changeCounter->SetMask(Assets().Mask(MakeUpKind::EyeShadow));
 
-    step->EyeShadowTool = Tool(c, "MakeUpEyeShadowTool", 0.012f, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.5f).y);
-    step->EyeLashTool = Tool(c, "MakeUpEyeLashTool", 0.007f, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.5f).y);
+    step->EyeShadowTool = Tool(c, "MakeUpEyeShadowTool", 0.012f, Color(0.9f, 0.85f, 0.8f, 1.0f), HeadPoint(0.5f, 0.55f).y);
+    step->EyeLashTool = Tool(c, "MakeUpEyeLashTool", 0.007f, Color(0.15f, 0.1f, 0.12f, 1.0f), HeadPoint(0.5f, 0.53f).y);
     step->EyeBrowTool = Tool(c, "MakeUpEyeBrowTool", 0.008f, Color(0.45f, 0.3f, 0.2f, 1.0f), HeadPoint(0.5f, 0.6f).y);
     step->lipPaintTool = Tool(c, "MakeUpLipPaintTool", 0.011f, Color(0.9f, 0.3f, 0.4f, 1.0f), HeadPoint(0.5f, 0.29f).y, 3);
     step->blushTool = Tool(c, "MakeUpBlushTool", 0.02f, Color(0.95f, 0.7f, 0.75f, 1.0f), HeadPoint(0.5f, 0.39f).y);

@@ -34,7 +34,7 @@ protected:
         Click(control->GetTransform()->Find("Done")->GetGameObject()->GetComponent<Engine::UI::Button>());
     }
     int StrokeEyes(const Engine::GameObject* tool, const EyeShadow& step) {
-        return Stroke(tool, step.paintableDollHead.Get(), Rows(0.42f, 0.49f, 0.58f, 0.52f));
+        return Stroke(tool, step.paintableDollHead.Get(), Rows(0.40f, 0.53f, 0.60f, 0.58f));
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(EyeShadowTest, EachFinishSwitchesOnePhaseAndAnOldControlNeverSwitchesBack
     EXPECT_EQ(Painted(step->eyeShadowLayer.Get()), shadow) << "the finished phase's layer keeps its paint";
 
     step->SelectEyeLash(0);
-    ASSERT_GT(Stroke(step->EyeLashTool.Get(), step->paintableDollHead.Get(), Rows(0.42f, 0.495f, 0.58f, 0.505f)), 0);
+    ASSERT_GT(Stroke(step->EyeLashTool.Get(), step->paintableDollHead.Get(), Rows(0.41f, 0.525f, 0.59f, 0.54f)), 0);
     const int lash = Painted(step->eyeLashLayer.Get());
     ASSERT_GT(lash, 0);
     PressDone(step->FinishEyeLashO);

@@ -47,14 +47,14 @@ protected:
     }
 
     static std::vector<Kind> Kinds() {
-        std::vector<Vector2> brows = Rows(0.397f, 0.57f, 0.487f, 0.625f);
-        const auto right = Rows(0.513f, 0.57f, 0.603f, 0.625f);
+        std::vector<Vector2> brows = Rows(0.395f, 0.578f, 0.475f, 0.625f);
+        const auto right = Rows(0.525f, 0.578f, 0.605f, 0.625f);
         brows.insert(brows.end(), right.begin(), right.end());
         return {
-            {"eye shadow", 9, &MakeUpSteps::eyeShadowOnlyEntreeStep, Both(0.036f, 0.482f, 0.54f)},
-            {"eyelashes", 13, &MakeUpSteps::eyeLashOnlyEntreeStep, Both(0.03f, 0.488f, 0.512f)},
+            {"eye shadow", 9, &MakeUpSteps::eyeShadowOnlyEntreeStep, Both(0.05f, 0.515f, 0.586f)},
+            {"eyelashes", 13, &MakeUpSteps::eyeLashOnlyEntreeStep, Both(0.036f, 0.52f, 0.545f)},
             {"eyebrows", 4, &MakeUpSteps::eyeBrowOnlyEntreeStep, brows},
-            {"lip paint", 12, &MakeUpSteps::lipPaintOnlyEntreeStep, Rows(0.45f, 0.255f, 0.55f, 0.318f)},
+            {"lip paint", 12, &MakeUpSteps::lipPaintOnlyEntreeStep, Rows(0.458f, 0.26f, 0.542f, 0.312f)},
         };
     }
 
@@ -169,12 +169,12 @@ TEST_F(MakeUpOnlyTest, ANewChoiceAndTheUndoWipeTheLayerAndEyeShadowUsesItsOverri
     shadow->SelectItem(0);
     EXPECT_FLOAT_EQ(shadow->Goal(), shadow->goalAmount);
 
-    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.42f, 0.49f, 0.46f, 0.5f));
+    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.43f, 0.54f, 0.46f, 0.56f));
     ASSERT_GT(shadow->changeCounter->Ratio(), 0.0f);
     shadow->SelectItem(1);
     EXPECT_FLOAT_EQ(shadow->changeCounter->Ratio(), 0.0f) << "a new choice erases what the last one painted";
 
-    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.42f, 0.49f, 0.46f, 0.5f));
+    Stroke(shadow->tool.Get(), shadow->paintPartOfHead.Get(), Rows(0.43f, 0.54f, 0.46f, 0.56f));
     ASSERT_GT(shadow->changeCounter->Ratio(), 0.0f);
     shadow->OptionSelected(false);  // the eye shadow's undo shows no advertisement
     EXPECT_FLOAT_EQ(shadow->changeCounter->Ratio(), 0.0f);
@@ -187,7 +187,7 @@ TEST_F(MakeUpOnlyTest, WithAdvertisementsOnTheUndoWipesOnlyAfterTheInterstitial)
     auto* lash = Open<EyeLashOnly>(Loader()->makeUpSteps.eyeLashOnlyEntreeStep.Get());
     ASSERT_NE(lash, nullptr);
     lash->SelectItem(0);
-    Stroke(lash->tool.Get(), lash->paintPartOfHead.Get(), Rows(0.43f, 0.495f, 0.45f, 0.5f));
+    Stroke(lash->tool.Get(), lash->paintPartOfHead.Get(), Rows(0.43f, 0.528f, 0.45f, 0.535f));
     const float painted = lash->changeCounter->Ratio();
     ASSERT_GT(painted, 0.0f);
     lash->OptionSelected(false);
