@@ -62,7 +62,11 @@ Engine::Material* OwnSlotMaterial(Engine::GameObject* object, int slot) {
 void SetSlotTexture(Engine::GameObject* object, int slot, std::string_view property, Engine::Texture* texture) {
     Engine::Material* material = OwnSlotMaterial(object, slot);
     if (!material) return;
-    material->SetTexture(property, texture);
+    // "_MainTex" names whatever the slot's shader draws as its main texture.
+    if (property == "_MainTex")
+        material->SetMainTexture(texture);
+    else
+        material->SetTexture(property, texture);
     // A see-through layer slot given a whole picture shows it by the picture's own alpha.
     if (texture && material->GetMainColor().a <= 0.0f) material->SetMainColor(Engine::Color::White());
 }

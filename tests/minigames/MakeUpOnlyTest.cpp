@@ -67,7 +67,7 @@ protected:
     static Engine::Texture* PartHeadShows(const MakeUpOnly& step) {
         const auto* renderer = step.paintPartOfHead->GetComponent<Engine::Renderer>();
         const Engine::Material* material = renderer->SharedMaterials()[static_cast<size_t>(step.GetKind().partLayerSlot)];
-        return material ? material->GetTexture("_MainTex") : nullptr;
+        return material ? material->GetMainTexture() : nullptr;
     }
 };
 
