@@ -103,6 +103,18 @@ float Coverage(MakeUpKind kind, float u, float v) {
     return best;
 }
 
+/// The part of the texture layout (u0, v0, u1, v1) outside which `kind` has no coverage.
+std::array<float, 4> Box(MakeUpKind kind) {
+    switch (kind) {
+        case MakeUpKind::EyeShadow: return {0.38f, 0.51f, 0.62f, 0.6f};
+        case MakeUpKind::EyeLash: return {0.39f, 0.51f, 0.61f, 0.56f};
+        case MakeUpKind::EyeBrow: return {0.38f, 0.56f, 0.62f, 0.64f};
+        case MakeUpKind::LipPaint: return {0.44f, 0.25f, 0.56f, 0.33f};
+        case MakeUpKind::Blush: return {0.37f, 0.33f, 0.63f, 0.45f};
+    }
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+}
+
 const char* SpriteFolder(MakeUpKind kind) {
     switch (kind) {
         case MakeUpKind::EyeShadow: return "Eye Shadow";
@@ -125,7 +137,7 @@ public:
     Texture2D* Mask(MakeUpKind kind) {
         Ref<Texture2D>& made = masks[kind];
         if (made) return made.Get();
-        made = Draw(fmt::format("{} Mask", SpriteFolder(kind)), kLayerSize, [kind](float u, float v) {
+        made = Draw(fmt::format("{} Mask", SpriteFolder(kind)), kLayerSize, Box(kind), [kind](float u, float v) {
             return Coverage(kind, u, v) > 0.6f ? Color::White() : Color::Clear();
         });
         return made.Get();
@@ -135,7 +147,8 @@ public:
         Ref<Texture2D>& made = pictures[{kind, index}];
         if (made) return made.Get();
         const Color tint = Tint(kind, index);
-        made = Draw(fmt::format("{} {}", SpriteFolder(kind), index + 1), kPictureSize, [kind, tint](float u, float v) {
+        made = Draw(fmt::format("{} {}", SpriteFolder(kind), index + 1), kPictureSize, Box(kind),
+                    [kind, tint](float u, float v) {
             const float c = Coverage(kind, u, v);
             return Color(tint.r, tint.g, tint.b, c > 0.0f ? std::min(1.0f, 0.25f + c) * tint.a : 0.0f);
         });
@@ -242,13 +255,16 @@ public:
     }
 
 private:
-    Texture2D* Draw(const std::string& name, int size, const std::function<Color(float, float)>& colorAt) {
+    /// A picture clear but inside `box`, where `colorAt` is asked texel by texel.
+    Texture2D* Draw(const std::string& name, int size, const std::array<float, 4>& box,
+                    const std::function<Color(float, float)>& colorAt) {
         auto* picture = runtime.CreateOwned<Texture2D>(size, size);
         picture->SetName(name);
         picture->wrapMode = Engine::TextureWrapMode::Clamp;
-        std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
+        std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size), Engine::Color32{0, 0, 0, 0});
+        const auto texel = [size](float at) { return std::clamp(static_cast<int>(at * static_cast<float>(size)), 0, size); };
+        for (int y = texel(box[1]); y < texel(box[3]); ++y)
+            for (int x = texel(box[0]); x < texel(box[2]); ++x)
                 texels[static_cast<size_t>(y * size + x)] = Engine::Color32::From(
                     colorAt((static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size));
         picture->SetPixels32(texels);
