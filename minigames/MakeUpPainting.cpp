@@ -60,6 +60,15 @@ Engine::Material* OwnSlotMaterial(Engine::GameObject* object, int slot) {
 }
 
 void SetSlotTexture(Engine::GameObject* object, int slot, std::string_view property, Engine::Texture* texture) {
+    // A slot painted by a layer shows the layer's picture: the whole item goes into the layer itself (its new
+    // starting picture), so it is kept, saved and carried to doll copies like painted make-up.
+    if (property == "_MainTex")
+        if (Engine::PaintableTexture* layer = LayerAt(LayersOf(object), slot))
+            if (auto* picture = dynamic_cast<Engine::Texture2D*>(texture)) {
+                layer->startColor = Engine::Color::White();  // the picture as it is, not tinted see-through
+                layer->SetTexture(picture);
+                return;
+            }
     Engine::Material* material = OwnSlotMaterial(object, slot);
     if (!material) return;
     // "_MainTex" names whatever the slot's shader draws as its main texture.

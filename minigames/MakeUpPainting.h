@@ -40,7 +40,8 @@ void SwapBrushTexture(const Engine::GameObject* tool, Engine::Texture2D* texture
 /// The material in `slot` of the renderer on `object`, made its own first (a clone the shared material keeps
 /// out of), so setting a texture on it changes this object only. Null without a renderer or that slot.
 Engine::Material* OwnSlotMaterial(Engine::GameObject* object, int slot);
-/// Sets texture `property` of `object`'s own material in `slot`.
+/// Sets texture `property` of `object`'s own material in `slot`; the main texture ("_MainTex") of a slot a layer
+/// paints becomes that layer's starting picture (what it shows and clears to).
 void SetSlotTexture(Engine::GameObject* object, int slot, std::string_view property, Engine::Texture* texture);
 
 /// The picture of a texture asset, or null.

@@ -14,6 +14,7 @@
 #include "minigames/EyeShadowOnly.h"
 #include "minigames/LipPaintOnly.h"
 #include "minigames/MakeUpOnly.h"
+#include "scenes/care/MakeUp.h"
 #include "services/AdManager.h"
 #include "tests/minigames/MakeUpSceneFixture.h"
 
@@ -35,6 +36,7 @@ protected:
         int levelIndex;  // a level with the step
         Engine::Ref<Engine::GameObject> MakeUpSteps::*step;
         std::vector<Vector2> strokes;  // over the kind's mask
+        Scenes::Care::MakeUpKind kind;
     };
 
     static std::vector<Vector2> Both(float halfWidth, float v0, float v1) {
@@ -51,10 +53,10 @@ protected:
         const auto right = Rows(0.525f, 0.578f, 0.605f, 0.625f);
         brows.insert(brows.end(), right.begin(), right.end());
         return {
-            {"eye shadow", 9, &MakeUpSteps::eyeShadowOnlyEntreeStep, Both(0.05f, 0.515f, 0.586f)},
-            {"eyelashes", 13, &MakeUpSteps::eyeLashOnlyEntreeStep, Both(0.036f, 0.52f, 0.545f)},
-            {"eyebrows", 4, &MakeUpSteps::eyeBrowOnlyEntreeStep, brows},
-            {"lip paint", 12, &MakeUpSteps::lipPaintOnlyEntreeStep, Rows(0.458f, 0.26f, 0.542f, 0.312f)},
+            {"eye shadow", 9, &MakeUpSteps::eyeShadowOnlyEntreeStep, Both(0.05f, 0.515f, 0.586f), Scenes::Care::MakeUpKind::EyeShadow},
+            {"eyelashes", 13, &MakeUpSteps::eyeLashOnlyEntreeStep, Both(0.036f, 0.52f, 0.545f), Scenes::Care::MakeUpKind::EyeLash},
+            {"eyebrows", 4, &MakeUpSteps::eyeBrowOnlyEntreeStep, brows, Scenes::Care::MakeUpKind::EyeBrow},
+            {"lip paint", 12, &MakeUpSteps::lipPaintOnlyEntreeStep, Rows(0.458f, 0.26f, 0.542f, 0.312f), Scenes::Care::MakeUpKind::LipPaint},
         };
     }
 
@@ -63,11 +65,17 @@ protected:
         return Open<MakeUpOnly>((Loader()->makeUpSteps.*kind.step).Get());
     }
 
-    /// The item's picture on the part head's layer slot: what completion shows.
-    static Engine::Texture* PartHeadShows(const MakeUpOnly& step) {
-        const auto* renderer = step.paintPartOfHead->GetComponent<Engine::Renderer>();
-        const Engine::Material* material = renderer->SharedMaterials()[static_cast<size_t>(step.GetKind().partLayerSlot)];
-        return material ? material->GetMainTexture() : nullptr;
+    /// Share of the kind's mask that `layer` shows make-up on.
+    static float Shown(const Engine::PaintableTexture& layer, Scenes::Care::MakeUpKind kind) {
+        const auto& texels = layer.Painting()->RawPixels();
+        const auto& mask = Scenes::Care::MakeUpMask(kind)->RawPixels();
+        int inside = 0, shown = 0;
+        for (size_t i = 0; i < mask.size() && i < texels.size(); ++i) {
+            if (mask[i].a < 128) continue;
+            ++inside;
+            shown += texels[i].a > 60 ? 1 : 0;
+        }
+        return inside ? static_cast<float>(shown) / static_cast<float>(inside) : 0.0f;
     }
 };
 
@@ -96,12 +104,17 @@ TEST_F(MakeUpOnlyTest, EachKindsStrokesOverItsMaskCompleteItAndStrokesElsewhereC
         EXPECT_TRUE(step->sparkle->ActiveSelf());
         EXPECT_FALSE(step->finishButton->ActiveSelf());
         EXPECT_FALSE(step->tool->ActiveSelf());
-        EXPECT_EQ(PartHeadShows(*step), step->itemList[1].Get()) << "the whole item shows, however much was painted";
+        EXPECT_GT(Shown(*step->layer.Get(), kind.kind), 0.97f) << "the whole item shows, however much was painted";
         EXPECT_NEAR(step->gradeInfo->value, 1.0f, 1e-4f);
 
         ASSERT_TRUE(RunUntil([&] { return Steps()->currentStep.Get() != step; }, 3.0));
         EXPECT_TRUE(step->paintableDollHead->ActiveSelf());
         EXPECT_FALSE(step->paintPartOfHead->ActiveSelf());
+        // The whole head wears the item from the choice on, in its layer, so saved looks and copies keep it.
+        const auto* worn = MakeUpPainting::LayerAt(MakeUpPainting::LayersOf(step->paintableDollHead.Get()),
+                                                   step->GetKind().fullHeadSlot);
+        ASSERT_NE(worn, nullptr);
+        EXPECT_GT(Shown(*worn, kind.kind), 0.97f);
     }
 }
 
