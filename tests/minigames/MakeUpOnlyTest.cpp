@@ -9,6 +9,8 @@
 #include "engine/Renderer.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
+#include "engine/Log.h"
+#include "minigames/EyeBallOnly.h"
 #include "minigames/EyeBrowOnly.h"
 #include "minigames/EyeLashOnly.h"
 #include "minigames/EyeShadowOnly.h"
@@ -16,6 +18,7 @@
 #include "minigames/MakeUpOnly.h"
 #include "scenes/care/MakeUp.h"
 #include "services/AdManager.h"
+#include "shop/ShopManager.h"
 #include "tests/minigames/MakeUpSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +210,60 @@ TEST_F(MakeUpOnlyTest, WithAdvertisementsOnTheUndoWipesOnlyAfterTheInterstitial)
     EXPECT_FLOAT_EQ(lash->changeCounter->Ratio(), painted) << "the advertisement is still showing";
     ASSERT_TRUE(RunUntil([&] { return lash->changeCounter->Ratio() == 0.0f; }, 10.0));
     EXPECT_TRUE(lash->optionSelector->ActiveSelf());
+}
+
+TEST_F(MakeUpOnlyTest, ALockedItemIsBoughtOrUnlockedByAVideoAsItsListAndTheAdvertisementsSay) {
+    using Mode = Harvane::QeltPlugins::SdkAdsMode;
+    using CustomizeTypes = DataEnums::CustomizeTypes;
+    struct Case {
+        const char* name;
+        bool eyeball;
+        bool adsOff;
+        Mode videos;
+        int balance;
+        bool taken;
+        bool spent;
+        const char* logged;  // empty: neither warning
+    };
+    const std::vector<Case> cases = {
+        {"listed, advertisements off: bought with money", false, true, Mode::Watch, 10000, true, true, ""},
+        {"listed, advertisements off, too little money", false, true, Mode::Watch, 0, false, false, "Not Enough Money"},
+        {"listed, a video watched", false, false, Mode::Watch, 0, true, false, ""},
+        {"listed, a video not finished", false, false, Mode::Skip, 10000, false, false, "Didn't finish ad"},
+        {"an eyeball asks for its video even with advertisements off", true, true, Mode::Watch, 0, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch(c.eyeball ? 5 : 9, c.adsOff, c.videos);
+        ShopManager& shop = *ShopManager::instance.Get();
+        const CustomizeTypes kind = c.eyeball ? CustomizeTypes::EyeBall : CustomizeTypes::EyeShadow;
+        int locked = -1;
+        for (int i = 0; i < 12 && locked < 0; ++i)
+            if (shop.CheckLockedState(kind, DataEnums::ItemTypes::Model, i)) locked = i;
+        ASSERT_GE(locked, 0);
+        AdManager& ads = *AdManager::instance.Get();
+        (c.eyeball ? ads.makeUpRVs.eyeBallRVs : ads.makeUpRVs.eyeShadowRVs) = {locked};
+        shop.UpdateMoney(c.balance);
+        Engine::LogCapture log;
+        std::function<bool()> taken;
+        if (c.eyeball) {
+            auto* step = Open<EyeBallOnly>(Loader()->makeUpSteps.eyeBallOnlyEntreeStep.Get());
+            ASSERT_NE(step, nullptr);
+            step->SelectEyeBall(locked);
+            taken = [step, locked] { return step->currentEyeBallIndex == locked && step->eyeball->ActiveSelf(); };
+        } else {
+            auto* step = Open<EyeShadowOnly>(Loader()->makeUpSteps.eyeShadowOnlyEntreeStep.Get());
+            ASSERT_NE(step, nullptr);
+            step->SelectItem(locked);
+            taken = [step, locked] { return step->currentTexIndex == locked && step->tool->ActiveSelf(); };
+        }
+        RunUntil(taken, c.taken ? 10.0 : 3.0);
+        EXPECT_EQ(taken(), c.taken);
+        EXPECT_EQ(shop.CheckLockedState(kind, DataEnums::ItemTypes::Model, locked), !c.taken);
+        EXPECT_EQ(shop.Balance() < c.balance, c.spent);
+        for (const char* warning : {"Not Enough Money", "Didn't finish ad"})
+            EXPECT_EQ(log.Contains(warning), std::string(c.logged) == warning) << warning;
+    }
 }
 
 }  // namespace

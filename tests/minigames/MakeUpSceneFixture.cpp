@@ -10,9 +10,11 @@
 
 namespace Glimmora::Testing {
 
-void MakeUpSceneTest::Launch(int levelIndex, bool adsOff) {
+void MakeUpSceneTest::Launch(int levelIndex, bool adsOff, Harvane::QeltPlugins::SdkAdsMode ads) {
     FreshRuntime();
-    Boot(levelIndex);
+    Harvane::QeltPlugins::SdkSimulatorSettings sdk;
+    sdk.adsMode = ads;
+    Boot(levelIndex, sdk);
     if (AdManager* ads = AdManager::instance.Get()) ads->disableAds = adsOff;
 }
 

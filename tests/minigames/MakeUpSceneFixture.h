@@ -17,7 +17,8 @@ namespace Glimmora::Testing {
 class MakeUpSceneTest : public GameTest {
 protected:
     /// A fresh run of the game at `levelIndex`, up to the level's first step.
-    void Launch(int levelIndex, bool adsOff = true);
+    void Launch(int levelIndex, bool adsOff = true,
+                Harvane::QeltPlugins::SdkAdsMode ads = Harvane::QeltPlugins::SdkAdsMode::Watch);
     void Frames(int count);
     StepLoader* Loader() const { return Steps() ? Steps()->stepLoader.Get() : nullptr; }
     /// Begins `step`, as the step before it would on ending, and lets its start-up sequences run.
