@@ -367,19 +367,34 @@ T* AddStep(Context& c, const std::string& name, GameObject*& ui, Vector3 lookAt,
     Engine::Transform* head = c.headBone->GetTransform();
     Vector3 p, n;
     DollMeshes::HeadSurface(0.5f, 0.45f, p, n);
-    const Vector3 face = head->TransformPoint(p);
     const Vector3 out = glm::normalize(head->TransformDirection(n));
     const Vector3 target = head->TransformPoint(lookAt);
     // Looking a little below the make-up, so the face sits above the item rows at the bottom of the screen.
     const Vector3 up = glm::normalize(head->TransformDirection(Vector3(0.0f, 1.0f, 0.0f)));
     camera->GetTransform()->SetPosition(target + out * distance - up * (distance * 0.25f));
     camera->GetTransform()->LookAt(target - up * (distance * 0.25f), up);
-    (void)face;
     ui = FullPanel(name + " UI", c.roots.ui);
     return step;
 }
 
 constexpr float kToolDepth = 0.2f;  // head-space z of the tools, in front of the face; they aim at it along -z
+
+/// Makes `tool` follow the finger across the face, inside a box around it (screen right is the doll's left).
+MoveRaycaster* FaceMover(GameObject* tool) {
+    auto* mover = tool->AddComponent<MoveRaycaster>();
+    mover->changeAxes = true;
+    mover->horizontalAffects = MoveRaycaster::Direction::Xaxis;
+    mover->invertHorizontal = true;
+    mover->verticalAffects = MoveRaycaster::Direction::Yaxis;
+    mover->clampXAxis = {-0.11f, 0.11f};
+    mover->clampYAxis = {0.0f, 0.27f};
+    mover->clampZAxis = {kToolDepth, kToolDepth};
+    mover->dragSpeed = 0.03f;
+    mover->turnOffHaptic = true;
+    // Known before the tool first starts, so a choice made in the frame it is shown snaps it home.
+    mover->originPoint = tool->GetTransform()->Position();
+    return mover;
+}
 
 /// A finger-following tool over the face at head-space height `height`: child 0 its model, child 1 its brush,
 /// which paints along the tool's aim while the tool is held. It moves across the face (screen right is the
@@ -408,19 +423,8 @@ GameObject* Tool(Context& c, const std::string& name, float radius, const Color&
     sphere->opacity = 1.0f;
     auto* stream = brush->AddComponent<Engine::PaintHitBetween>();
     stream->length = 0.5f;
-    auto* mover = tool->AddComponent<MoveRaycaster>();
-    mover->changeAxes = true;
-    mover->horizontalAffects = MoveRaycaster::Direction::Xaxis;
-    mover->invertHorizontal = true;
-    mover->verticalAffects = MoveRaycaster::Direction::Yaxis;
-    mover->clampXAxis = {-0.11f, 0.11f};
-    mover->clampYAxis = {0.0f, 0.27f};
-    mover->clampZAxis = {kToolDepth, kToolDepth};
-    mover->dragSpeed = 0.03f;
+    MoveRaycaster* mover = FaceMover(tool);
     mover->paintHitBetween = stream;
-    mover->turnOffHaptic = true;
-    // Known before the tool first starts, so a choice made in the frame it is shown snaps it home.
-    mover->originPoint = tool->GetTransform()->Position();
     return tool;
 }
 
@@ -480,7 +484,6 @@ struct PaintStepSpec {
     ItemList::Sprites ItemList::*list;
     int layerSlot;
     float brushRadius;
-    Vector2 lookAt;  // (u, v) on the head the camera looks at
     float goal;
 };
 
@@ -529,19 +532,14 @@ void PlaceOtherParts(Context& c) {
 
 void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& optional) {
     const std::vector<Ref<GameObject>> otherParts{c.partFace};
-    struct Made {
-        MakeUpOnly* step;
-        GameObject* ui;
-        const PaintStepSpec* spec;
-    };
     static const PaintStepSpec kShadow{"EyeShadow", MakeUpKind::EyeShadow, DataEnums::CustomizeTypes::EyeShadow,
-                                       RVType::EyeShadow, &ItemList::eyeShadowList, 2, 0.012f, {0.5f, 0.5f}, 0.7f};
+                                       RVType::EyeShadow, &ItemList::eyeShadowList, 2, 0.012f, 0.7f};
     static const PaintStepSpec kLash{"EyeLash", MakeUpKind::EyeLash, DataEnums::CustomizeTypes::EyeLash,
-                                     RVType::EyeLash, &ItemList::eyeLashList, 3, 0.007f, {0.5f, 0.5f}, 0.7f};
+                                     RVType::EyeLash, &ItemList::eyeLashList, 3, 0.007f, 0.7f};
     static const PaintStepSpec kBrow{"EyeBrow", MakeUpKind::EyeBrow, DataEnums::CustomizeTypes::EyeBrow,
-                                     RVType::EyeBrow, &ItemList::eyeBrowList, 2, 0.008f, {0.5f, 0.56f}, 0.7f};
+                                     RVType::EyeBrow, &ItemList::eyeBrowList, 2, 0.008f, 0.7f};
     static const PaintStepSpec kLip{"LipPaint", MakeUpKind::LipPaint, DataEnums::CustomizeTypes::LipPaint,
-                                    RVType::LipPaint, &ItemList::lipPaintList, 2, 0.011f, {0.5f, 0.3f}, 0.7f};
+                                    RVType::LipPaint, &ItemList::lipPaintList, 2, 0.011f, 0.7f};
 
     GameObject* ui = nullptr;
     auto* shadow = AddStep<EyeShadowOnly>(c, "EyeShadow", ui, HeadPoint(0.5f, 0.53f), 0.42f);
@@ -570,7 +568,6 @@ void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& 
 
     auto* lip = AddStep<LipPaintOnly>(c, "LipPaint", ui, HeadPoint(0.5f, 0.3f), 0.36f);
     FillPaintStep(c, *lip, ui, kLip, otherParts);
-    lip->copyTool = Ref<GameObject>();
     lip->tool = Tool(c, "LipPaintTool", kLip.brushRadius, Color(0.9f, 0.3f, 0.4f, 1.0f), HeadPoint(0.5f, 0.29f).y, 3);
     lip->outline = InactiveObject("LipPaintOutline", ui);
     Image("Guide", lip->outline.Get(), {0.0f, 600.0f}, {520.0f, 60.0f}, Color(1.0f, 1.0f, 1.0f, 0.25f));
@@ -597,18 +594,7 @@ Eyeball* EyeballChooser(Context& c, const std::string& name) {
     GameObject* tool = Object("EyeballTool", chooser);
     tool->GetTransform()->SetLocalPosition({0.0f, DollMeshes::EyeCentre(true).y - 0.06f, kToolDepth});
     tool->GetTransform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto* mover = tool->AddComponent<MoveRaycaster>();
-    mover->changeAxes = true;
-    mover->horizontalAffects = MoveRaycaster::Direction::Xaxis;
-    mover->invertHorizontal = true;
-    mover->verticalAffects = MoveRaycaster::Direction::Yaxis;
-    mover->clampXAxis = {-0.11f, 0.11f};
-    mover->clampYAxis = {0.0f, 0.27f};
-    mover->clampZAxis = {kToolDepth, kToolDepth};
-    mover->dragSpeed = 0.03f;
-    mover->turnOffHaptic = true;
-    mover->originPoint = tool->GetTransform()->Position();
-    script->raycasterScript = mover;
+    script->raycasterScript = FaceMover(tool);
     GameObject* dragged = Object("DraggedEyeball", tool);
     dragged->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.03f});
     Engine::Transform* rightEye = c.doll.head->GetGameObject()->GetTransform()->Find("Eyes/Eye Right");
@@ -768,8 +754,7 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
         Engine::UI::Button* done = nullptr;
         GameObject* control = PhaseControl(phase.parent, phase.name, done);
         const CustomizeCategoryUI category = BuildItemCategory(phase.kind, phase.rv, phase.name, control);
-        // The combined step's items are never locked.
-        if (auto* row = category.customizeUI.Get()) (void)row;
+        // The step takes any item of its rows: it has no locks of its own.
         OnItem(category, step, phase.select);
         auto finish = phase.finish;
         OnClick<EyeShadow>(done, step, [finish](EyeShadow& s) { (s.*finish)(); });
