@@ -109,7 +109,8 @@ TEST_F(ToolSteeringTest, BringsToolsOfEveryMappingOverTheTarget) {
     MoveRaycaster* tool = MakeTool(depth);
     for (const float y : {0.9f, 1.5f}) {
         float distance = 1e9f;
-        Play(240, [&] { distance = steering.SteerTo(context, *camera, *tool->GetTransform(), Vector3(0.0f, y, 0.0f)); });
+        const Vector3 target{0.0f, y, 0.0f};
+        Play(240, [&] { distance = steering.SteerTo(context, *camera, *tool->GetTransform(), target); });
         EXPECT_LT(distance, 3.0f) << y;
     }
 }
