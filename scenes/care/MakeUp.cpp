@@ -6,6 +6,8 @@
 #include "core/StepLoader.h"
 #include "doll/Eyeball.h"
 #include "doll/GroupSelector.h"
+#include "doll/PopulateGroupUI.h"
+#include "doll/SelectorInfo.h"
 #include "doll/RotateHead.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
@@ -40,6 +42,7 @@
 #include "minigames/LipPaintOnly.h"
 #include "minigames/MoveRaycaster.h"
 #include "minigames/OverlayController.h"
+#include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
 #include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
@@ -694,6 +697,20 @@ void BuildFakeEyelashStep(Context& c, StepLoader& loader, std::vector<GameObject
     loader.makeUpSteps.fakeEyelashOnlyEntreeStep = step->GetGameObject();
 }
 
+/// The combined step's items are never locked: its rows show every item free, and none waits for a video.
+void FreeRow(const CustomizeCategoryUI& category) {
+    if (ConvertToRV* videoCells = category.videoCells.Get()) videoCells->rvType = RVType::Null;
+    PopulateGroupUI* row = category.populate.Get();
+    if (!row) return;
+    Ref<PopulateGroupUI> ref(row);
+    row->populateUIDone.Add(row, [ref] {
+        PopulateGroupUI* built = ref.Get();
+        GameObject* cells = built ? built->modelGroupParent.Get() : nullptr;
+        if (!cells) return;
+        for (SelectorInfo* cell : cells->GetComponentsInChildren<SelectorInfo>(true)) cell->SetLockState(false);
+    });
+}
+
 /// A finish control of the combined step: a panel holding the phase's items and its "Done" button.
 GameObject* PhaseControl(GameObject* ui, const std::string& name, Engine::UI::Button*& done) {
     GameObject* control = FullPanel(name, ui);
@@ -754,7 +771,7 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
         Engine::UI::Button* done = nullptr;
         GameObject* control = PhaseControl(phase.parent, phase.name, done);
         const CustomizeCategoryUI category = BuildItemCategory(phase.kind, phase.rv, phase.name, control);
-        // The step takes any item of its rows: it has no locks of its own.
+        FreeRow(category);
         OnItem(category, step, phase.select);
         auto finish = phase.finish;
         OnClick<EyeShadow>(done, step, [finish](EyeShadow& s) { (s.*finish)(); });

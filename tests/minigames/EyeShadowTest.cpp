@@ -1,7 +1,9 @@
 // The combined make-up step in the real scene: its phases switch once per finish, a pressed control goes and an
 // old one can never switch back and wipe a painted layer, each phase's layer keeps its paint, and the blush
 // phase has its tool and layer and ends the step once.
+#include "doll/SelectorInfo.h"
 #include "engine/GameObject.h"
+#include "engine/UIToggle.h"
 #include "engine/PaintSphere.h"
 #include "engine/PaintableTexture.h"
 #include "engine/Texture2D.h"
@@ -140,6 +142,19 @@ TEST_F(EyeShadowTest, TheEyeballFinishGoesToLipPaintAtOnceAndTheBlushPhaseEndsTh
     EXPECT_EQ(ends, 1);
     EXPECT_NE(Steps()->currentStep.Get(), step);
     EXPECT_GT(Painted(step->blushLayer.Get()), 0) << "the painted layers stay on the head after the step";
+}
+
+TEST_F(EyeShadowTest, ItsRowsOfferEveryItemFree) {
+    EyeShadow* step = OpenStep();
+    ASSERT_NE(step, nullptr);
+    Frames(5);
+    int cells = 0;
+    for (const SelectorInfo* cell : step->FinishEyeShadowO->GetComponentsInChildren<SelectorInfo>(true)) {
+        ++cells;
+        EXPECT_FALSE(cell->theLock->ActiveSelf()) << cell->GetGameObject()->GetName();
+        EXPECT_TRUE(cell->GetGameObject()->GetComponent<Engine::UI::Toggle>()->IsInteractable());
+    }
+    EXPECT_EQ(cells, static_cast<int>(step->eyeShadowList.size()));
 }
 
 TEST_F(EyeShadowTest, OneFaceAccessoryIsShownAtATime) {
