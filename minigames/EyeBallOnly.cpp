@@ -114,12 +114,10 @@ void EyeBallOnly::GoNextStep() {
 }
 
 void EyeBallOnly::TurnOnHeadRotation() {
-    Engine::GameObject* rig = headRig.Get();
-    if (!rig) return;
-    auto turns = rig->GetComponents<RotateHead>();
-    if (turns.size() < 2) return;
-    turns[1]->SetEnabled(true);
-    headRotateScript = turns[1];
+    RotateHead* turner = RotateHead::Nth(headRig.Get(), 1);
+    if (!turner) return;
+    turner->SetEnabled(true);
+    headRotateScript = turner;
 }
 
 void EyeBallOnly::OnStepEnd() {

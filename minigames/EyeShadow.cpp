@@ -85,10 +85,7 @@ void EyeShadow::OnStepStart() {
 }
 
 void EyeShadow::TurnOnHeadRotation() {
-    Engine::GameObject* rig = headRig.Get();
-    if (!rig) return;
-    auto turns = rig->GetComponents<RotateHead>();
-    if (turns.size() >= 2) turns[1]->SetEnabled(true);
+    if (RotateHead* turner = RotateHead::Nth(headRig.Get(), 1)) turner->SetEnabled(true);
 }
 
 void EyeShadow::SelectEyeItem(const Engine::Ref<Engine::GameObject>& tool, const Engine::Ref<Engine::GameObject>& copy,

@@ -308,10 +308,7 @@ void MakeUpOnly::SetStartTex(Engine::Texture2D* tex) {
 }
 
 void MakeUpOnly::TurnOnHeadRotation() {
-    Engine::GameObject* rig = headRig.Get();
-    if (!rig) return;
-    auto turns = rig->GetComponents<RotateHead>();
-    if (!turns.empty()) turns.front()->SetEnabled(true);
+    if (RotateHead* turner = RotateHead::Nth(headRig.Get(), 0)) turner->SetEnabled(true);
 }
 
 void MakeUpOnly::SetPaintLayer(Engine::PaintableTexture* tex) { layer = tex; }
