@@ -144,6 +144,27 @@ TEST_F(EyeShadowTest, TheEyeballFinishGoesToLipPaintAtOnceAndTheBlushPhaseEndsTh
     EXPECT_GT(Painted(step->blushLayer.Get()), 0) << "the painted layers stay on the head after the step";
 }
 
+TEST_F(EyeShadowTest, UndoingInTheLipPhaseWipesTheLipsAloneAndPutsTheLipstickAway) {
+    EyeShadow* step = OpenStep();
+    ASSERT_NE(step, nullptr);
+    step->SelectEyeShadow(0);
+    ASSERT_GT(StrokeEyes(step->EyeShadowTool.Get(), *step), 0);
+    const int shadow = Painted(step->eyeShadowLayer.Get());
+    for (auto finish : {&EyeShadow::FinishEyeShadow, &EyeShadow::FinishEyeLash, &EyeShadow::FinishEyeBrow}) {
+        const Phase before = step->phase;
+        (step->*finish)();
+        ASSERT_TRUE(RunUntil([&] { return step->phase != before; }, 3.0));
+    }
+    step->FinishEyeBall();
+    Frames(2);
+    ASSERT_GT(Stroke(step->lipPaintTool.Get(), step->paintableDollHead.Get(), Rows(0.47f, 0.28f, 0.53f, 0.29f)), 0);
+    ASSERT_GT(Painted(step->lipPaintLayer.Get()), 0);
+    step->UndoAllTools();
+    EXPECT_EQ(Painted(step->lipPaintLayer.Get()), 0);
+    EXPECT_FALSE(step->lipPaintTool->ActiveSelf());
+    EXPECT_EQ(Painted(step->eyeShadowLayer.Get()), shadow) << "the layer of a hidden tool keeps its paint";
+}
+
 TEST_F(EyeShadowTest, ItsRowsOfferEveryItemFree) {
     EyeShadow* step = OpenStep();
     ASSERT_NE(step, nullptr);
