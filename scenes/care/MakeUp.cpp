@@ -479,7 +479,7 @@ Controls PaintControls(GameObject* ui, const char* finishLabel) {
     return controls;
 }
 
-struct PaintStepSpec {
+struct PaintStepSetUp {
     const char* name;
     MakeUpKind kind;
     DataEnums::CustomizeTypes customizeType;
@@ -490,9 +490,9 @@ struct PaintStepSpec {
     float goal;
 };
 
-void FillPaintStep(Context& c, MakeUpOnly& step, GameObject* ui, const PaintStepSpec& spec,
+void FillPaintStep(Context& c, MakeUpOnly& step, GameObject* ui, const PaintStepSetUp& setUp,
                    const std::vector<Ref<GameObject>>& otherParts) {
-    const CustomizeCategoryUI category = BuildItemCategory(spec.customizeType, spec.rvType, spec.name, ui);
+    const CustomizeCategoryUI category = BuildItemCategory(setUp.customizeType, setUp.rvType, setUp.name, ui);
     step.customizeUI = category.customizeUI;
     step.optionSelector = category.customizeUI;
     step.goalParent = category.goalParent;
@@ -508,18 +508,18 @@ void FillPaintStep(Context& c, MakeUpOnly& step, GameObject* ui, const PaintStep
     OnClick<MakeUpOnly>(controls.undo, &step, [](MakeUpOnly& s) { s.OptionSelected(false); });
     OnClick<MakeUpOnly>(controls.finish, &step, [](MakeUpOnly& s) { s.Finish(); });
 
-    step.sparkle = Sparkle(std::string("Sparkle") + spec.name, ui);
+    step.sparkle = Sparkle(std::string("Sparkle") + setUp.name, ui);
     step.EmojiTriggerPoints = InactiveObject("EmojiTriggerPoints", c.headBone);
-    step.goalAmount = spec.goal;
+    step.goalAmount = setUp.goal;
     step.quickFinish = 0.95f;
     step.waitTime = 1.5f;
     step.paintableDollHead = c.doll.head->GetGameObject();
     Engine::PaintChangeCounter* counter = nullptr;
-    step.paintPartOfHead = PartHead(c, std::string(spec.name) + " Part Head", spec.layerSlot, spec.kind, counter);
+    step.paintPartOfHead = PartHead(c, std::string(setUp.name) + " Part Head", setUp.layerSlot, setUp.kind, counter);
     step.changeCounter = counter;
     step.otherPartsOfHead = otherParts;
     step.headRig = c.headBone;
-    step.itemList = Pictures(spec.kind, ItemCount(spec.list, 12));
+    step.itemList = Pictures(setUp.kind, ItemCount(setUp.list, 12));
 }
 
 void PlaceOtherParts(Context& c) {
@@ -535,13 +535,13 @@ void PlaceOtherParts(Context& c) {
 
 void BuildSingleSteps(Context& c, StepLoader& loader, std::vector<GameObject*>& optional) {
     const std::vector<Ref<GameObject>> otherParts{c.partFace};
-    static const PaintStepSpec kShadow{"EyeShadow", MakeUpKind::EyeShadow, DataEnums::CustomizeTypes::EyeShadow,
+    static const PaintStepSetUp kShadow{"EyeShadow", MakeUpKind::EyeShadow, DataEnums::CustomizeTypes::EyeShadow,
                                        RVType::EyeShadow, &ItemList::eyeShadowList, 2, 0.012f, 0.7f};
-    static const PaintStepSpec kLash{"EyeLash", MakeUpKind::EyeLash, DataEnums::CustomizeTypes::EyeLash,
+    static const PaintStepSetUp kLash{"EyeLash", MakeUpKind::EyeLash, DataEnums::CustomizeTypes::EyeLash,
                                      RVType::EyeLash, &ItemList::eyeLashList, 3, 0.007f, 0.7f};
-    static const PaintStepSpec kBrow{"EyeBrow", MakeUpKind::EyeBrow, DataEnums::CustomizeTypes::EyeBrow,
+    static const PaintStepSetUp kBrow{"EyeBrow", MakeUpKind::EyeBrow, DataEnums::CustomizeTypes::EyeBrow,
                                      RVType::EyeBrow, &ItemList::eyeBrowList, 2, 0.008f, 0.7f};
-    static const PaintStepSpec kLip{"LipPaint", MakeUpKind::LipPaint, DataEnums::CustomizeTypes::LipPaint,
+    static const PaintStepSetUp kLip{"LipPaint", MakeUpKind::LipPaint, DataEnums::CustomizeTypes::LipPaint,
                                     RVType::LipPaint, &ItemList::lipPaintList, 2, 0.011f, 0.7f};
 
     GameObject* ui = nullptr;
