@@ -8,5 +8,7 @@ void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
 void AddPaintPlaybooks(ScriptedPlayer& player);
 void AddCustomizePlaybooks(ScriptedPlayer& player);
+void AddMakeUpPlaybooks(ScriptedPlayer& player);
+void AddFramePlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

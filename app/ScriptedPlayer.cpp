@@ -129,6 +129,8 @@ void AddGamePlaybooks(ScriptedPlayer& player) {
     AddCustomizePlaybooks(player);
     AddClosingPlaybooks(player);
     AddPaintPlaybooks(player);
+    AddFramePlaybooks(player);
+    AddMakeUpPlaybooks(player);
     AddEndingPlaybooks(player);
 }
 
@@ -214,6 +216,7 @@ void ScriptedPlayer::BeginLevel(const StepsManager& manager) {
     highestIndex = -1;
     endedGrades.clear();
     watched = Watched{};
+    awaitingGrade.clear();
     stallSeconds = 0.0f;
 }
 
@@ -251,9 +254,15 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
         endedGrades.push_back(&grade);
         const Step* step = grade.step.Get();
         StepRecord record;
+        const auto waiting = std::find_if(awaitingGrade.begin(), awaitingGrade.end(), [&](const Watched& w) {
+            return step && step->Id() == w.stepId && &grade == w.grade;
+        });
         if (watched.open && step && step->Id() == watched.stepId && &grade == watched.grade) {
             record = std::move(watched.record);
             watched.open = false;
+        } else if (waiting != awaitingGrade.end()) {
+            record = std::move(waiting->record);
+            awaitingGrade.erase(waiting);
         } else {
             record.level = levelLabel;
             record.index = step ? step->GetTransform()->GetSiblingIndex() : -1;
@@ -277,6 +286,7 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
     const bool alreadyEnded = std::find(endedGrades.begin(), endedGrades.end(), grade) != endedGrades.end();
     if (alreadyEnded || (watched.open && current->Id() == watched.stepId && grade == watched.grade)) return;
     PassedUnseenUpTo(manager, manager.currentStepIndex);
+    if (watched.open) awaitingGrade.push_back(std::move(watched));
     watched = Watched{};
     watched.open = true;
     watched.stepId = current->Id();

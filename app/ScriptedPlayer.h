@@ -175,6 +175,9 @@ private:
     int highestIndex = -1;  // the furthest step reached
     std::vector<const StepGrade*> endedGrades;
     Watched watched;
+    /// Steps the level moved past before their grade came (a step's end waiting for an advertisement): their
+    /// records wait for it here.
+    std::vector<Watched> awaitingGrade;
     float stallSeconds = 0.0f;
     float nextPassTapAt = 1.0f;  // step seconds at which the developer key is pressed next
 

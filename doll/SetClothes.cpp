@@ -54,13 +54,13 @@ Engine::Routine SetClothes::SetClothesAtStart() {
 
 void SetClothes::SetMakeUp(const LevelTemplate& level) {
     if (level.startEyeShadow)
-        if (auto* step = eyeShadowScript.Get()) step->SetStartTex(level.startEyeShadow.Get());
+        if (auto* step = eyeShadowScript.Get()) step->SetStartTex(level.startEyeShadow->Get());
     if (level.startEyeLash)
-        if (auto* step = eyeLashScript.Get()) step->SetStartTex(level.startEyeLash.Get());
+        if (auto* step = eyeLashScript.Get()) step->SetStartTex(level.startEyeLash->Get());
     if (level.startEyeBrow)
-        if (auto* step = eyeBrowScript.Get()) step->SetStartTex(level.startEyeBrow.Get());
+        if (auto* step = eyeBrowScript.Get()) step->SetStartTex(level.startEyeBrow->Get());
     if (level.startLipPaint)
-        if (auto* step = lipPaintScript.Get()) step->SetStartTex(level.startLipPaint.Get());
+        if (auto* step = lipPaintScript.Get()) step->SetStartTex(level.startLipPaint->Get());
 }
 
 void SetClothes::SetEyes(const LevelTemplate& level) {

@@ -144,9 +144,12 @@ void PaintableTexture::Bind() {
         unbindKnown = true;
     }
     SetSlotTexture(*material, slotProperty, picture);
-    // A layer slot is authored clear so that it draws nothing while empty; its own clone shows the picture as
-    // painted instead of multiplying it away.
-    if (slotProperty.empty() && material->GetMainColor().a <= 0.0f) material->SetMainColor(Color::White());
+    // A layer slot (past the mesh's sub-meshes) authored see-through shows nothing until it holds a picture;
+    // bound, the picture's own alpha decides what shows over the skin.
+    const Mesh* mesh = renderer->DrawnMesh();
+    const bool layer = materialSlot >= (mesh ? std::max(1, mesh->SubMeshCount()) : 1);
+    if (layer && slotProperty.empty() && material->GetMainColor().a <= 0.0f)
+        material->SetMainColor(Color::White());
 }
 
 void PaintableTexture::Rebind() {

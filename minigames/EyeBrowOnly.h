@@ -1,27 +1,28 @@
 #pragma once
-// The single eye brow step. Not built yet: the item choice, the painting tool, the coverage measurement, the fill
-// bar, the client's wish and the completion; a step placed in a level does nothing of its own. What is here is
-// what the level's doll set-up asks of it: putting the template's starting eye brow on the doll's head.
-#include "core/Step.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+// The single eyebrow step: a pencil model that wears the chosen item's material, a guide outline, and the other
+// layers of its close-up head switched off while it paints.
+#include "minigames/MakeUpOnly.h"
 
 namespace Engine {
-class TextureAsset;
+class Material;
 }
 
 namespace Glimmora {
 
-class EyeBrowOnly : public Step {
+class EyeBrowOnly : public MakeUpOnly {
 public:
-    static constexpr int kFullHeadSlot = 5;  // the material slot of the layer on the whole head
-    static constexpr int kPartHeadSlot = 2;  // and on the close-up head part
+    EyeBrowOnly();
 
-    Engine::Ref<Engine::GameObject> paintableDollHead;  // the doll's whole head
-    Engine::Ref<Engine::GameObject> paintPartOfHead;    // the close-up head part that carries the layer
+    Engine::Ref<Engine::GameObject> pencilMakeup;                   // its renderer's material 0 shows the item
+    std::vector<Engine::Ref<Engine::Material>> pencilMaterialList;  // by item position
+    const std::vector<Engine::Ref<Engine::Texture2D>>& EyeBrowList() const { return itemList; }
 
-    /// Shows `tex` as "_MainTex" of the layer's material on both heads; a missing head or slot is skipped.
-    void SetStartTex(Engine::TextureAsset* tex);
+protected:
+    void StartLayers() override;
+    Engine::Routine StartMeasurement() override;
+    Engine::Routine DelayActivation() override { co_return; }
+    void AfterChoice(int32_t index) override;
+    void BeforeCompletion() override { MakeUpPainting::Show(outline, false); }
 };
 
 }  // namespace Glimmora

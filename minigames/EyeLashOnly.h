@@ -1,27 +1,14 @@
 #pragma once
-// The single eye lash step. Not built yet: the item choice, the painting tool, the coverage measurement, the fill
-// bar, the client's wish and the completion; a step placed in a level does nothing of its own. What is here is
-// what the level's doll set-up asks of it: putting the template's starting eye lash on the doll's head.
-#include "core/Step.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-
-namespace Engine {
-class TextureAsset;
-}
+// The single eyelash step: the make-up step as told in full (slot 3 of its close-up head, slot 4 of the whole
+// head, advertisements at the undo and at the end, the doll's animation restarted after).
+#include "minigames/MakeUpOnly.h"
 
 namespace Glimmora {
 
-class EyeLashOnly : public Step {
+class EyeLashOnly : public MakeUpOnly {
 public:
-    static constexpr int kFullHeadSlot = 4;  // the material slot of the layer on the whole head
-    static constexpr int kPartHeadSlot = 3;  // and on the close-up head part
-
-    Engine::Ref<Engine::GameObject> paintableDollHead;  // the doll's whole head
-    Engine::Ref<Engine::GameObject> paintPartOfHead;    // the close-up head part that carries the layer
-
-    /// Shows `tex` as "_MainTex" of the layer's material on both heads; a missing head or slot is skipped.
-    void SetStartTex(Engine::TextureAsset* tex);
+    EyeLashOnly() = default;
+    const std::vector<Engine::Ref<Engine::Texture2D>>& EyeLashList() const { return itemList; }
 };
 
 }  // namespace Glimmora

@@ -1,27 +1,33 @@
 #pragma once
-// The single eye shadow step. Not built yet: the item choice, the painting tool, the coverage measurement, the fill
-// bar, the client's wish and the completion; a step placed in a level does nothing of its own. What is here is
-// what the level's doll set-up asks of it: putting the template's starting eye shadow on the doll's head.
-#include "core/Step.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-
-namespace Engine {
-class TextureAsset;
-}
+// The single eye-shadow step: every layer of its close-up head is wiped on a new choice and before completion,
+// its goal can be overridden for listed items, and its undo shows no advertisement.
+#include "minigames/MakeUpOnly.h"
 
 namespace Glimmora {
 
-class EyeShadowOnly : public Step {
+class EyeShadowOnly : public MakeUpOnly {
 public:
-    static constexpr int kFullHeadSlot = 3;  // the material slot of the layer on the whole head
-    static constexpr int kPartHeadSlot = 2;  // and on the close-up head part
+    EyeShadowOnly();
 
-    Engine::Ref<Engine::GameObject> paintableDollHead;  // the doll's whole head
-    Engine::Ref<Engine::GameObject> paintPartOfHead;    // the close-up head part that carries the layer
+    std::vector<int> overrideGoalAmountIndex;   // item positions that use the override goal
+    float eyeShadowGoalAmountOverride = 0.5f;
+    bool doOverride = false;
 
-    /// Shows `tex` as "_MainTex" of the layer's material on both heads; a missing head or slot is skipped.
-    void SetStartTex(Engine::TextureAsset* tex);
+    float Goal() const override { return doOverride ? eyeShadowGoalAmountOverride : goalAmount; }
+    /// True when the chosen item is one of `overrideGoalAmountIndex`.
+    bool CheckForOverride() const;
+    /// Clears every layer of the close-up head.
+    void ClearShadowFunc();
+    const std::vector<Engine::Ref<Engine::Texture2D>>& EyeShadowList() const { return itemList; }
+
+protected:
+    Engine::Routine StartMeasurement() override;
+    Engine::Routine DelayActivation() override;
+    void AfterChoice(int32_t index) override;
+    void BeforeCompletion() override { ClearShadowFunc(); }
+    void Wipe() override { ClearShadowFunc(); }
+    float ManualFinishWaitSeconds() const override { return 1.5f; }
+    bool ManualFinishRealTime() const override { return true; }
 };
 
 }  // namespace Glimmora

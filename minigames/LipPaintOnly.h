@@ -1,27 +1,33 @@
 #pragma once
-// The single lip paint step. Not built yet: the item choice, the painting tool, the coverage measurement, the fill
-// bar, the client's wish and the completion; a step placed in a level does nothing of its own. What is here is
-// what the level's doll set-up asks of it: putting the template's starting lip paint on the doll's head.
-#include "core/Step.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+// The single lip-paint step: a lipstick whose model and particles take the chosen colour, no head turning and
+// no copy tool; every choice and undo wipes the layer and measures afresh.
+#include "minigames/MakeUpOnly.h"
 
 namespace Engine {
-class TextureAsset;
+class ParticleSystem;
+class Renderer;
 }
 
 namespace Glimmora {
 
-class LipPaintOnly : public Step {
+class LipPaintOnly : public MakeUpOnly {
 public:
-    static constexpr int kFullHeadSlot = 6;  // the material slot of the layer on the whole head
-    static constexpr int kPartHeadSlot = 2;  // and on the close-up head part
+    LipPaintOnly();
 
-    Engine::Ref<Engine::GameObject> paintableDollHead;  // the doll's whole head
-    Engine::Ref<Engine::GameObject> paintPartOfHead;    // the close-up head part that carries the layer
+    Engine::Ref<Engine::ParticleSystem> paintParticle;   // the lipstick's particles
+    std::vector<Engine::Color> lipPaintColorList;         // by item position
+    const std::vector<Engine::Ref<Engine::Texture2D>>& LipPaintList() const { return itemList; }
+    /// The lipstick model's renderer: child 0 of child 0 of child 0 of the tool.
+    Engine::Renderer* LipstickRenderer() const;
 
-    /// Shows `tex` as "_MainTex" of the layer's material on both heads; a missing head or slot is skipped.
-    void SetStartTex(Engine::TextureAsset* tex);
+protected:
+    void StartLayers() override;
+    Engine::Routine StartMeasurement() override;
+    void AfterChoice(int32_t index) override;
+    void AfterCompletionTexture() override { MakeUpPainting::Show(outline, false); }
+    void Wipe() override;
+    bool HasHeadTurn() const override { return false; }
+    bool HasControllerHandling() const override { return false; }
 };
 
 }  // namespace Glimmora

@@ -439,26 +439,6 @@ Catogories* BuildCategoryMenu(GameObject* canvas, const StepLoader& loader) {
 
 }  // namespace
 
-ItemGroupUI BuildItemGroup(GameObject* stepUI, CustomizeTypes kind, RVType rvType) {
-    ItemGroupUI ui;
-    GameObject* panel = Panel("ItemGroup", stepUI, {0.0f, -760.0f}, {1080.0f, 260.0f});
-    ui.panel = panel;
-    Game::GroupSelector* selector = nullptr;
-    GameObject* row = ItemRow("ItemRow", panel, {0.0f, 0.0f}, {1040.0f, 232.0f}, selector);
-    ui.selector = selector;
-    auto* populate = panel->AddComponent<PopulateGroupUI>();
-    populate->customizeTypeForThisGroup = kind;
-    populate->modelGroupSelector = row;
-    populate->modelGroupTogglePrefab = EnsureCellTemplates().selectorCell;
-    ui.populate = populate;
-    auto* videoCells = panel->AddComponent<ConvertToRV>();
-    videoCells->rvType = rvType;
-    videoCells->groupParent = PopulateGroupUI::ContentOf(row)->GetTransform();
-    videoCells->populateScript = populate;
-    ui.videoCells = videoCells;
-    return ui;
-}
-
 CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoader& loader) {
     CustomizeUI ui;
     struct Entry {
@@ -534,6 +514,14 @@ void BindCustomizeModels(StepLoader& loader, const DollContent& doll) {
         jewelry->jewelryModels = doll.jewelryModels;
         jewelry->jewelryFantasyModels = doll.jewelryFantasyModels;
     }
+}
+
+CustomizeCategoryUI BuildItemCategory(DataEnums::CustomizeTypes kind, RVType rvType, const char* name,
+                                      GameObject* stepUI) {
+    CustomizeCategoryUI ui = BuildCategory({kind, rvType, name, false}, stepUI);
+    // A step's own row keeps its regular items in fantasy levels too.
+    if (PopulateGroupUI* row = ui.populate.Get()) row->allowFantasyMode = false;
+    return ui;
 }
 
 }  // namespace Glimmora::Scenes

@@ -60,23 +60,16 @@ struct CustomizeUI {
     Engine::Ref<Engine::GameObject> nextCustomizePointTutorial;  // a pointing hand over the bar's next button
 };
 
-/// The item row of a step that picks from one kind's list (body paint colours, dyes, make-up): a scrollable row
-/// of cells built by its PopulateGroupUI, the video marks, and the selector that reports the chosen position.
-struct ItemGroupUI {
-    Engine::Ref<Engine::GameObject> panel;  // carries `populate` and `videoCells`
-    Engine::Ref<PopulateGroupUI> populate;
-    Engine::Ref<ConvertToRV> videoCells;
-    Engine::Ref<Game::GroupSelector> selector;  // `_onIndexChange` gives the chosen cell's position
-};
-
-/// Builds an item row for `kind` under a step's UI object.
-ItemGroupUI BuildItemGroup(Engine::GameObject* stepUI, DataEnums::CustomizeTypes kind, RVType rvType);
-
 /// Builds the customization's UI on `canvas` for the loader's four clothing steps, whose UI objects the steps
 /// manager already holds, and binds the rows, tabs, buttons, hints and the client's wish to the steps.
 CustomizeUI BuildCustomizeUI(Engine::GameObject* canvas, StepsManager& manager, StepLoader& loader);
 
 /// Gives the loader's four clothing steps the doll's models and colour materials, before they are created.
 void BindCustomizeModels(StepLoader& loader, const DollContent& doll);
+
+/// One step's item group panel of `kind` under `stepUI` (its cells from the kind's pictures, locks and prices),
+/// with its goal panel; the step binds the item selector's `_onIndexChange`.
+CustomizeCategoryUI BuildItemCategory(DataEnums::CustomizeTypes kind, RVType rvType, const char* name,
+                                      Engine::GameObject* stepUI);
 
 }  // namespace Glimmora::Scenes

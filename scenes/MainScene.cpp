@@ -61,6 +61,8 @@
 #include "scenes/DollSetup.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/MakeUp.h"
+#include "scenes/care/MainSelectionStep.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -367,7 +369,8 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     optional.push_back(bodyPaint->GetGameObject());
     loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
     loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
-    loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
+    loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
+    Care::BuildMakeUp({steps.stepsRoot, steps.cameraRoot, steps.uiRoot}, loader, optional, doll);
     // The make-up work closes with drawing a face design, which also chooses the level's ending.
     GameObject* drawFaceUI = nullptr;
     auto* drawFace = steps.Add<DrawFace>("DrawFace", &drawFaceUI);
@@ -376,13 +379,6 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     CarePaint::BuildDrawFace(*drawFace, drawFaceUI, doll);
     optional.push_back(drawFace->GetGameObject());
     loader.makeupEntreeSteps.push_back(drawFace->GetGameObject());
-    loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
-    loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
-    loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
-    loader.makeUpSteps.eyeBrowOnlyEntreeStep = itemTask("EyeBrow", RVType::EyeBrow);
-    loader.makeUpSteps.eyeBallOnlyEntreeStep = itemTask("EyeBall", RVType::DollEyes);
-    loader.makeUpSteps.lipPaintOnlyEntreeStep = itemTask("LipPaint", RVType::LipPaint);
-    loader.makeUpSteps.fakeEyelashOnlyEntreeStep = itemTask("FakeEyelash", RVType::FakeEyelash);
     // A short pause after the make-up work, not a task of its own.
     GameObject* finishMakeUpUI = nullptr;
     auto* finishMakeUpStep = steps.Add<FinishMakeUp>("FinishMakeUp", &finishMakeUpUI);
@@ -405,7 +401,10 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
         optional.push_back(step->GetGameObject());
     }
 
-    loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
+    GameObject* mainSelectionUI = nullptr;
+    auto* mainSelection = steps.Add<StepMainSelection>("MainSelection", &mainSelectionUI);
+    BuildMainSelectionStep(*mainSelection, mainSelectionUI);
+    loader.mainSelectionStep = mainSelection;
     manager.stepMainSelection = loader.mainSelectionStep;
     // The closing steps are compared by name: "NewPosing", "Box".
     GameObject* posingUI = nullptr;

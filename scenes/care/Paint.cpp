@@ -353,17 +353,21 @@ void BuildBodyPaint(BodyPaint& step, GameObject* ui, const DollContent& doll) {
     undoStream->SetEnabled(false);
     step.undoPaintTool = undoStream;
 
-    // The colour row.
-    ItemGroupUI colors = BuildItemGroup(ui, DataEnums::CustomizeTypes::BodyPaint, RVType::BodyPaint);
-    step.bodyPaintUI = colors.panel;
+    // The colour row, with the client's colour wish over it.
+    const CustomizeCategoryUI colors =
+        BuildItemCategory(DataEnums::CustomizeTypes::BodyPaint, RVType::BodyPaint, "BodyPaint", ui);
+    step.bodyPaintUI = colors.customizeUI;
+    step.goalParent = colors.goalParent;
+    step.goalSprite = colors.goalSprite;
+    step.checkmark = colors.checkmark;
     Ref<BodyPaint> owner(&step);
-    colors.selector->_onIndexChange.Add(&step, [owner](int32_t index) {
+    colors.itemSelector->_onIndexChange.Add(&step, [owner](int32_t index) {
         if (BodyPaint* target = owner.Get()) target->ChangeColor(index);
     });
 
-    Engine::UI::Button* undoButton = Button("UndoButton", ui, {-380.0f, -520.0f}, "Undo", {280.0f, 120.0f});
+    Engine::UI::Button* undoButton = Button("UndoButton", ui, {-380.0f, -420.0f}, "Undo", {280.0f, 120.0f});
     undoButton->onClick.Add(&step, &BodyPaint::UndoPaint);
-    Engine::UI::Button* done = Button("DoneButton", ui, {380.0f, -520.0f}, "Done", {280.0f, 120.0f});
+    Engine::UI::Button* done = Button("DoneButton", ui, {380.0f, -420.0f}, "Done", {280.0f, 120.0f});
     Ref<GameObject> doneObject(done->GetGameObject());
     done->onClick.Add(&step, [owner, doneObject] {
         if (GameObject* shown = doneObject.Get()) shown->SetActive(false);
@@ -387,17 +391,6 @@ void BuildBodyPaint(BodyPaint& step, GameObject* ui, const DollContent& doll) {
         done->GetGameObject()->SetActive(true);  // nothing to watch: the player can finish at once
     }
 
-    // The client's colour wish.
-    GameObject* goal = Image("GoalPanel", ui, {330.0f, 560.0f}, {260.0f, 300.0f}, {1.0f, 1.0f, 1.0f, 0.9f})
-                           ->GetGameObject();
-    Text("Wish", goal, {0.0f, 120.0f}, "Client wants", {240.0f, 50.0f});
-    step.goalSprite = Image("GoalPicture", goal, {0.0f, -20.0f}, {200.0f, 200.0f});
-    GameObject* tick = Image("Checkmark", goal, {100.0f, -120.0f}, {70.0f, 70.0f}, Color(0.3f, 0.8f, 0.4f, 1.0f))
-                           ->GetGameObject();
-    tick->SetActive(false);
-    step.checkmark = tick;
-    goal->SetActive(false);
-    step.goalParent = goal;
     step.EmojiTriggerPoints = InactiveObject("EmojiTriggerPoints", root);
 }
 

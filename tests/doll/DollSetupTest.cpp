@@ -208,7 +208,7 @@ TEST_F(StartingLookTest, EyesAndMakeUpTakeTheTemplatesPictures) {
     EXPECT_EQ(leftEye->GetComponent<Renderer>()->SharedMaterial()->GetTexture("_BaseMap"), left->Get());
     EXPECT_FALSE(clothes->dollEyeRight->ActiveSelf()) << "an eye without one is left alone";
     const Renderer* head = clothes->eyeShadowScript->paintableDollHead->GetComponent<Renderer>();
-    EXPECT_EQ(head->SharedMaterials()[EyeShadowOnly::kFullHeadSlot]->GetTexture("_MainTex"), shadow->Get());
+    EXPECT_EQ(head->SharedMaterials()[static_cast<size_t>(clothes->eyeShadowScript->GetKind().fullHeadSlot)]->GetMainTexture(), shadow->Get());
 }
 
 TEST_F(StartingLookTest, AChallengeLevelKeepsTheDollsEditorLook) {
@@ -221,7 +221,7 @@ TEST_F(StartingLookTest, AChallengeLevelKeepsTheDollsEditorLook) {
     EXPECT_EQ(Shown(top->topModels), "0");
     EXPECT_FALSE(clothes->dollEyeLeft->ActiveSelf());
     const Renderer* head = clothes->eyeShadowScript->paintableDollHead->GetComponent<Renderer>();
-    EXPECT_EQ(head->SharedMaterials()[EyeShadowOnly::kFullHeadSlot]->GetTexture("_MainTex"), nullptr);
+    EXPECT_EQ(head->SharedMaterials()[static_cast<size_t>(clothes->eyeShadowScript->GetKind().fullHeadSlot)]->GetMainTexture(), nullptr);
 }
 
 // ---- the broken pose --------------------------------------------------------------------------------------

@@ -90,12 +90,14 @@ TEST_F(DrawFaceTest, TheDesignChosenKeepsOneEndingAndRemovesTheOther) {
 
 TEST_F(DrawFaceTest, ChangingTheDesignSwapsTheBrushAndTheReferenceAndKeepsWhatWasDrawn) {
     ASSERT_NE(ReachDrawFace(), nullptr);
+    Click(Choice(1));
+    Click(Confirm());  // the pen is shown and the face's layer takes paint
     Engine::PaintableTexture* layer = face->changeCounter->paintableTexture.Get();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->Painting(), nullptr);
-    layer->Painting()->SetPixel(3, 3, Engine::Color::Red());
+    layer->Painting()->SetPixel(3, 3, Engine::Color::Red());  // drawn with the first design
     const std::vector<Engine::Color> drawn = layer->Painting()->GetPixels();
-    Click(Choice(3));
+    face->ChangeMakeup(3);
     EXPECT_EQ(face->currentIndex, 3);
     EXPECT_EQ(face->painterTool->blendMode.texture.Get(), face->makeups[3].Get());
     EXPECT_EQ(layer->Painting()->GetPixels(), drawn);

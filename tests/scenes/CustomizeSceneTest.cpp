@@ -424,7 +424,8 @@ TEST_F(CustomizeSceneTest, TheHairStartsInItsStartingColour) {
     ASSERT_NE(hair, nullptr);
     ASSERT_TRUE(hair->currentHairColor);
     EXPECT_EQ(hair->currentHairColor.Get(), hair->hairColorMaterials[0].Get());
-    auto* renderer = hair->CurrentHairModel()->GetComponent<Engine::MeshRenderer>();
+    // The model worn when the step was made takes the colour; the level's starting look may show another since.
+    auto* renderer = hair->hairModels[0]->GetComponent<Engine::MeshRenderer>();
     const Engine::Material* worn = renderer->SharedMaterial();
     ASSERT_TRUE(worn->HasProperty("_BaseColor"));
     EXPECT_EQ(worn->GetColor("_BaseColor"), hair->currentHairColor->GetColor("_BaseColor"));
