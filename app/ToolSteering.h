@@ -10,8 +10,8 @@
 //
 //     // hold the tool and bring it over a point of the doll
 //     if (steering.SteerTo(context, *camera, *tool, target) < 10.0f) { ...the step's own check... }
-//     // or sweep strokes: points in the world, in order
-//     if (!steering.Stroking()) steering.BeginStroke(points);
+//     // or sweep strokes: points in the world (where the tool should pass), in order
+//     if (!steering.Stroking()) steering.BeginStroke(ToolSteering::Zigzag(corner, across, down, rows));
 //     if (steering.Sweep(context, *camera, *tool)) steering.Release(context);
 //
 // The tool must answer the finger's position (the limb, plain and axis-mapped modes). A tool that keeps moving
