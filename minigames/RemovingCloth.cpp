@@ -32,7 +32,8 @@ void RemovingCloth::OnStepStart() {
     Step::OnStepStart();
     finishing = false;
     if (StepsManager* manager = stepsManager())
-        if (StepLoader* loader = manager->stepLoader.Get()) dressCut = loader->dirtyDressCurrent;
+        if (StepLoader* loader = manager->stepLoader.Get(); loader && loader->dirtyDressCurrent)
+            dressCut = loader->dirtyDressCurrent;
     if (Engine::GameObject* dress = dressCut.Get()) {
         skinnedMeshRenderer = dress->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
         if (auto* pick = dress->GetComponent<PickBlendShapeForCutting>()) blendShapeIndex = pick->blendShapeIndexToUse;
