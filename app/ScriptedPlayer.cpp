@@ -125,6 +125,7 @@ private:
 
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddWashingPlaybooks(player);
     AddClosingPlaybooks(player);
     AddEndingPlaybooks(player);
 }
@@ -209,6 +210,7 @@ void ScriptedPlayer::BeginLevel(const StepsManager& manager) {
     highestIndex = -1;
     endedGrades.clear();
     watched = Watched{};
+    awaitingGrade.clear();
     stallSeconds = 0.0f;
 }
 
@@ -220,6 +222,7 @@ void ScriptedPlayer::LeaveLevel() {
         Finish(std::move(watched.record));
     }
     watched = Watched{};
+    awaitingGrade.clear();
     watchingLevel = false;
 }
 
@@ -246,9 +249,15 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
         endedGrades.push_back(&grade);
         const Step* step = grade.step.Get();
         StepRecord record;
+        const auto awaited = std::find_if(awaitingGrade.begin(), awaitingGrade.end(), [&](const Watched& w) {
+            return step && step->Id() == w.stepId && &grade == w.grade;
+        });
         if (watched.open && step && step->Id() == watched.stepId && &grade == watched.grade) {
             record = std::move(watched.record);
             watched.open = false;
+        } else if (awaited != awaitingGrade.end()) {
+            record = std::move(awaited->record);
+            awaitingGrade.erase(awaited);
         } else {
             record.level = levelLabel;
             record.index = step ? step->GetTransform()->GetSiblingIndex() : -1;
@@ -272,6 +281,9 @@ void ScriptedPlayer::ObserveSteps(const StepsManager& manager) {
     const bool alreadyEnded = std::find(endedGrades.begin(), endedGrades.end(), grade) != endedGrades.end();
     if (alreadyEnded || (watched.open && current->Id() == watched.stepId && grade == watched.grade)) return;
     PassedUnseenUpTo(manager, manager.currentStepIndex);
+    // A step may hand in its grade after the next one began (its end waits for an interstitial): what was seen
+    // of it is kept for that grade.
+    if (watched.open) awaitingGrade.push_back(std::move(watched));
     watched = Watched{};
     watched.open = true;
     watched.stepId = current->Id();

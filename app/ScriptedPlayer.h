@@ -173,6 +173,7 @@ private:
     int highestIndex = -1;  // the furthest step reached
     std::vector<const StepGrade*> endedGrades;
     Watched watched;
+    std::vector<Watched> awaitingGrade;  // steps left before their grade came in
     float stallSeconds = 0.0f;
     float nextPassTapAt = 1.0f;  // step seconds at which the developer key is pressed next
 

@@ -252,6 +252,10 @@ void AddBubble(GameObject* parent, int index, const Vector3& localPoint, float r
     look->foam->SetEnabled(false);
 }
 
+// World heights the plain following mode keeps its tools within, less the tools' own reach.
+constexpr float kReachLow = 0.85f;
+constexpr float kReachHigh = 1.78f;
+
 /// 20 bubbles over the front of the torso, each on a vertex of the torso's mesh facing the camera.
 GameObject* BodyBubbles(const DollContent& doll) {
     Engine::Renderer* torso = doll.body.Get();
@@ -262,8 +266,12 @@ GameObject* BodyBubbles(const DollContent& doll) {
     std::vector<size_t> front;
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
+    const Transform* space = torso->GetTransform();
     for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
         if (mesh->Normals()[i].z < 0.8f) continue;
+        // Only where the scrubbing hand and the shower can reach in the plain following mode.
+        const float height = space->TransformPoint(mesh->Vertices()[i]).y;
+        if (height < kReachLow || height > kReachHigh) continue;
         front.push_back(i);
         low = std::min(low, mesh->Vertices()[i].y);
         high = std::max(high, mesh->Vertices()[i].y);
@@ -273,7 +281,7 @@ GameObject* BodyBubbles(const DollContent& doll) {
     constexpr int kRows = 5;
     int index = 0;
     for (int row = 0; row < kRows; ++row) {
-        const float y = low + (high - low) * (0.12f + 0.6f * static_cast<float>(row) / (kRows - 1));
+        const float y = low + (high - low) * (0.1f + 0.8f * static_cast<float>(row) / (kRows - 1));
         for (float x : kColumns) {
             size_t best = front.front();
             float bestDistance = std::numeric_limits<float>::max();
