@@ -7,5 +7,6 @@ class ScriptedPlayer;
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
 void AddWashingPlaybooks(ScriptedPlayer& player);
+void AddFramePlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

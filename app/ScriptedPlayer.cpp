@@ -126,6 +126,7 @@ private:
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
     AddWashingPlaybooks(player);
+    AddFramePlaybooks(player);
     AddClosingPlaybooks(player);
     AddEndingPlaybooks(player);
 }

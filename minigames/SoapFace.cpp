@@ -4,6 +4,7 @@
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/Shown.h"
 #include "core/StepsManager.h"
+#include "doll/RotateHead.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -21,7 +22,15 @@ constexpr float kEndSeconds = 1.0f;
 
 }  // namespace
 
-void SoapFace::Awake() { instance = this; }
+void SoapFace::Awake() {
+    instance = this;
+    // The head's object carries its turning components in a set order; the third serves this step. With fewer
+    // the referenced one stays.
+    if (RotateHead* head = headRotationScript.Get()) {
+        const std::vector<RotateHead*> turners = head->GetGameObject()->GetComponents<RotateHead>();
+        if (turners.size() >= 3) headRotationScript = turners[2];
+    }
+}
 
 void SoapFace::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
@@ -63,7 +72,7 @@ void SoapFace::Update() {
     const MoveRaycaster* bottle = raycaster.Get();
     if (bottle && bottle->WaitForIntro()) return;
     checkForIntro = false;
-    if (Engine::Component* head = headRotationScript.Get()) head->SetEnabled(true);
+    if (RotateHead* head = headRotationScript.Get()) head->SetEnabled(true);
 }
 
 void SoapFace::AddBubbles() {
@@ -88,6 +97,7 @@ Engine::Routine SoapFace::EndSequence() {
     Show(progressSlider, false);
     if (auto* spray = sprayParticle.Get()) spray->GetGameObject()->SetActive(false);
     if (MoveRaycaster* bottle = raycaster.Get()) bottle->SetEnabled(false);
+    if (RotateHead* head = headRotationScript.Get()) head->ReturnHeadToOrigin();
     if (auto* tween = bottleTween.Get()) {
         tween->UpdateTarget(outroEndPoint.Get());
         tween->SetEnabled(true);

@@ -17,6 +17,7 @@ class Transform;
 namespace Glimmora {
 
 class MoveRaycaster;
+class RotateHead;
 namespace Kestrova::Utility {
 class Tweener;
 }
@@ -32,9 +33,8 @@ public:
     Engine::Ref<Kestrova::Utility::Tweener> bottleTween;
     Engine::Ref<Engine::Transform> outroEndPoint;
     Engine::Ref<Engine::ParticleSystem> sprayParticle;
-    // Turns the head by drags. Not yet the head-turning component itself: any component stands in, switched on
-    // and off, and the head is not returned to its origin at the end.
-    Engine::Ref<Engine::Component> headRotationScript;
+    // Turns the head by drags; at creation the third head-turning component of its object takes its place.
+    Engine::Ref<RotateHead> headRotationScript;
     std::vector<Engine::Ref<Engine::GameObject>> partList;  // face parts hidden while the face is soaped
 
     // Run-time state.

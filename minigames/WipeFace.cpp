@@ -5,6 +5,7 @@
 #include "core/Shown.h"
 #include "core/StepsManager.h"
 #include "doll/BodyTextureHandler.h"
+#include "doll/RotateHead.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/PaintChangeCounter.h"
@@ -14,6 +15,7 @@
 #include "engine/UIButton.h"
 #include "engine/UISlider.h"
 #include "minigames/MoveRaycaster.h"
+#include "minigames/RaycastFromObject.h"
 #include "minigames/WashingFlow.h"
 
 namespace Glimmora {
@@ -81,6 +83,8 @@ void WipeFace::CheckProgress() {
     isDone = true;
     Show(nextButton, false);
     Switch(raycastScript, false);
+    if (Engine::GameObject* sponge = tool.Get())
+        if (auto* painter = sponge->GetComponent<RaycastFromObject>()) painter->SetEnabled(false);
     if (auto* tween = toolTween.Get()) {
         tween->UpdateTarget(endPos.Get());
         tween->SetEnabled(true);
@@ -108,6 +112,7 @@ void WipeFace::Closing(bool fromProgress) {
         NextStep();
         return;
     }
+    if (RotateHead* head = headRotationScript.Get()) head->ReturnHeadToOrigin();
     if (auto* stroke = undoRef.Get()) stroke->Apply();
     if (fromProgress) Show(progressSlider, false);
     fx->Play();
@@ -127,7 +132,7 @@ void WipeFace::ShowTool() {
 void WipeFace::ActivateTool() { Show(tool, true); }
 
 void WipeFace::TurnOnHeadRotateScript() {
-    if (Engine::Component* head = headRotationScript.Get()) head->SetEnabled(true);
+    if (RotateHead* head = headRotationScript.Get()) head->SetEnabled(true);
 }
 
 void WipeFace::NextStep() {

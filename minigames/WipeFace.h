@@ -24,6 +24,7 @@ namespace Glimmora {
 
 class Bubble;
 class MoveRaycaster;
+class RotateHead;
 namespace Kestrova::Utility {
 class Tweener;
 }
@@ -34,9 +35,7 @@ public:
     float quickFinishPercent = 1.0f;  // progress at which the step finishes by itself
     Engine::Ref<Engine::Animator> TutorialAnim;
     Engine::Ref<Engine::PaintStroke> undoRef;  // one stroke over the whole face, fired at the end
-    // Turns the head by drags. Not yet the head-turning component itself: any component stands in, switched on
-    // and off, and the head is not returned to its origin at the end.
-    Engine::Ref<Engine::Component> headRotationScript;
+    Engine::Ref<RotateHead> headRotationScript;  // turns the head by drags
     Engine::Ref<Engine::UI::Button> nextButton;
     Engine::Ref<MoveRaycaster> raycastScript;  // the tool under the finger
     Engine::Ref<Engine::GameObject> bubblesParent;

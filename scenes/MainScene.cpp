@@ -58,6 +58,7 @@
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/MainSelectionStep.h"
 #include "scenes/care/Washing.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
@@ -391,7 +392,10 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
         optional.push_back(step->GetGameObject());
     }
 
-    loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
+    GameObject* mainSelectionUI = nullptr;
+    auto* mainSelection = steps.Add<StepMainSelection>("MainSelection", &mainSelectionUI);
+    BuildMainSelectionStep(*mainSelection, mainSelectionUI);
+    loader.mainSelectionStep = mainSelection;
     manager.stepMainSelection = loader.mainSelectionStep;
     // The closing steps are compared by name: "NewPosing", "Box".
     GameObject* posingUI = nullptr;

@@ -240,9 +240,9 @@ void AddBubble(GameObject* parent, int index, const Vector3& localPoint, float r
     GameObject* object = Object(fmt::format("Bubble {}", index), parent);
     object->SetLayer(kTouchLayer);
     object->GetTransform()->SetLocalPosition(localPoint);
-    auto* trigger = object->AddComponent<Engine::SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = radius;
+    // Solid, not a trigger: the tools' touch volumes are the triggers, so a bubble resting on the doll's mesh
+    // collider costs no contact test against it.
+    object->AddComponent<Engine::SphereCollider>()->radius = radius;
     object->AddComponent<Engine::Animator>()->SetController(BubbleController());
     object->AddComponent<Bubble>();
     GameObject* foam = Prop(Engine::PrimitiveType::Sphere, "Foam", object, object->GetTransform()->Position(),
@@ -471,7 +471,10 @@ BodySteps BuildBodyWash(const CareStepMaker& makeStep, GameObject* stage, const 
     GameObject* left = Prop(Engine::PrimitiveType::Sphere, "Left Hand", soapSlot.step, {1.4f, 1.1f, -0.11f},
                             {0.07f, 0.09f, 0.05f}, glove);
     left->SetTag("Hand");
-    left->AddComponent<Engine::BoxCollider>()->size = {1.6f, 1.4f, 2.4f};  // about the sponge's reach, hand space
+    auto* scrub = left->AddComponent<Engine::BoxCollider>();
+    scrub->isTrigger = true;
+    scrub->size = {1.6f, 1.4f, 2.4f};  // about the sponge's reach, in the hand's space
+    left->SetLayer(kTouchLayer);
     soaping->leftHandTweener = AddTweener(left, 12.0f);
     // Sizes under a scaled parent are in its space.
     GameObject* sponge = Prop(Engine::PrimitiveType::Box, "Scrub Sponge", left, {1.4f, 1.1f, -0.13f},
@@ -508,6 +511,7 @@ BodySteps BuildBodyWash(const CareStepMaker& makeStep, GameObject* stage, const 
     rinsing->showerDestination = Point("Shower Away", rinseSlot.step, {1.6f, 2.3f, -0.2f})->GetTransform();
     GameObject* head = Point("Shower Head", rig, {1.6f, 2.3f, -0.2f});
     head->SetTag("Hand");
+    head->SetLayer(kTouchLayer);
     auto* water = head->AddComponent<Engine::BoxCollider>();
     water->isTrigger = true;
     water->center = {0.0f, -0.12f, 0.0f};
