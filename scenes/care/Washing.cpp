@@ -252,48 +252,69 @@ void AddBubble(GameObject* parent, int index, const Vector3& localPoint, float r
     look->foam->SetEnabled(false);
 }
 
+/// Where a ray from the front (local +Z) toward -Z at (x, y) first meets the mesh, with that triangle's normal.
+bool FrontHit(const Engine::Mesh& mesh, float x, float y, Vector3& point, Vector3& normal) {
+    const std::vector<Vector3>& v = mesh.Vertices();
+    const std::vector<int> triangles = mesh.Triangles();
+    const Vector3 origin{x, y, 1.0f};
+    const Vector3 direction{0.0f, 0.0f, -1.0f};
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const Vector3& a = v[static_cast<size_t>(triangles[t])];
+        const Vector3 e1 = v[static_cast<size_t>(triangles[t + 1])] - a;
+        const Vector3 e2 = v[static_cast<size_t>(triangles[t + 2])] - a;
+        const Vector3 p = glm::cross(direction, e2);
+        const float det = glm::dot(e1, p);
+        if (std::fabs(det) < 1e-9f) continue;
+        const Vector3 s = origin - a;
+        const float u = glm::dot(s, p) / det;
+        if (u < 0.0f || u > 1.0f) continue;
+        const Vector3 q = glm::cross(s, e1);
+        const float w = glm::dot(direction, q) / det;
+        if (w < 0.0f || u + w > 1.0f) continue;
+        const float distance = glm::dot(e2, q) / det;
+        if (distance <= 0.0f || distance >= nearest) continue;
+        nearest = distance;
+        point = origin + direction * distance;
+        normal = glm::normalize(glm::cross(e1, e2));
+        if (normal.z < 0.0f) normal = -normal;
+    }
+    return nearest < std::numeric_limits<float>::max();
+}
+
 // World heights the plain following mode keeps its tools within, less the tools' own reach.
 constexpr float kReachLow = 0.85f;
 constexpr float kReachHigh = 1.78f;
 
-/// 20 bubbles over the front of the torso, each on a vertex of the torso's mesh facing the camera.
+/// 20 bubbles over the front of the torso, in rows from the waist to the chest, standing out far enough to show
+/// over a dress.
 GameObject* BodyBubbles(const DollContent& doll) {
     Engine::Renderer* torso = doll.body.Get();
     GameObject* parent = Object("Body Bubbles", torso->GetGameObject());
     const auto* filter = torso->GetComponent<Engine::MeshFilter>();
     const Engine::Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
-    if (!mesh || mesh->Normals().size() != mesh->Vertices().size()) return parent;
-    std::vector<size_t> front;
+    if (!mesh) return parent;
+    const Transform* space = torso->GetTransform();
+    // The torso's height in its own space, kept where the tools reach.
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
-    const Transform* space = torso->GetTransform();
-    for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
-        if (mesh->Normals()[i].z < 0.8f) continue;
-        // Only where the scrubbing hand and the shower can reach in the plain following mode.
-        const float height = space->TransformPoint(mesh->Vertices()[i]).y;
+    for (const Vector3& v : mesh->Vertices()) {
+        const float height = space->TransformPoint(v).y;
         if (height < kReachLow || height > kReachHigh) continue;
-        front.push_back(i);
-        low = std::min(low, mesh->Vertices()[i].y);
-        high = std::max(high, mesh->Vertices()[i].y);
+        low = std::min(low, v.y);
+        high = std::max(high, v.y);
     }
-    if (front.empty()) return parent;
-    constexpr std::array<float, 4> kColumns = {-0.055f, -0.018f, 0.018f, 0.055f};
+    if (low > high) return parent;
+    constexpr std::array<float, 4> kColumns = {-0.06f, -0.02f, 0.02f, 0.06f};
     constexpr int kRows = 5;
     int index = 0;
     for (int row = 0; row < kRows; ++row) {
-        const float y = low + (high - low) * (0.1f + 0.8f * static_cast<float>(row) / (kRows - 1));
+        const float y = low + (high - low) * (0.15f + 0.55f * static_cast<float>(row) / (kRows - 1));
         for (float x : kColumns) {
-            size_t best = front.front();
-            float bestDistance = std::numeric_limits<float>::max();
-            for (size_t i : front) {
-                const Vector3& v = mesh->Vertices()[i];
-                const float d = (v.x - x) * (v.x - x) + (v.y - y) * (v.y - y);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = i;
-                }
-            }
-            AddBubble(parent, index++, mesh->Vertices()[best] + mesh->Normals()[best] * 0.012f, 0.022f);
+            Vector3 point{0.0f};
+            Vector3 normal{0.0f};
+            if (!FrontHit(*mesh, x, y, point, normal)) continue;
+            AddBubble(parent, index++, point + normal * 0.03f, 0.024f);
         }
     }
     return parent;
@@ -516,9 +537,9 @@ BodySteps BuildBodyWash(const CareStepMaker& makeStep, GameObject* stage, const 
     water->isTrigger = true;
     water->center = {0.0f, -0.12f, 0.0f};
     water->size = {0.08f, 0.26f, 0.12f};
-    Prop(Engine::PrimitiveType::Cylinder, "Shower Rose", head, {1.6f, 2.3f, -0.2f}, {0.07f, 0.015f, 0.07f},
+    Prop(Engine::PrimitiveType::Cylinder, "Shower Rose", head, {1.6f, 2.3f, -0.2f}, {0.11f, 0.02f, 0.11f},
          Plain("Chrome", Color(0.8f, 0.82f, 0.86f, 1.0f)));
-    Prop(Engine::PrimitiveType::Cylinder, "Water", head, {1.6f, 2.18f, -0.2f}, {0.05f, 0.11f, 0.05f},
+    Prop(Engine::PrimitiveType::Cylinder, "Water", head, {1.6f, 2.18f, -0.2f}, {0.08f, 0.11f, 0.08f},
          SharedMaterial("Water", [](Engine::Material& m) { m.SetMainColor(Color(0.6f, 0.8f, 1.0f, 0.45f)); },
                         "Transparent"));
     auto* shower = head->AddComponent<MoveRaycaster>();
