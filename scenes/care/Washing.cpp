@@ -331,7 +331,7 @@ GameObject* FaceBubbles(const DollContent& doll) {
             Vector3 point{0.0f};
             Vector3 normal{0.0f};
             DollMeshes::HeadSurface(u, t, point, normal);
-            AddBubble(parent, index++, point + normal * 0.01f, 0.016f);
+            AddBubble(parent, index++, point + normal * 0.008f, 0.012f);
         }
     parent->SetActive(false);
     return parent;
