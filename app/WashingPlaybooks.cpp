@@ -184,6 +184,7 @@ public:
         if (step.Id() != stepId) {
             stepId = step.Id();
             steering.Reset();
+            sweeps = 0;
         }
         const Engine::Camera* camera = Engine::Camera::Main();
         const MoveRaycaster* sponge = wipe.raycastScript.Get();
@@ -222,20 +223,25 @@ private:
         for (const Bubble* bubble : bubbles) sum += bubble->GetTransform()->Position();
         return sum / static_cast<float>(bubbles.size());
     }
-    /// Rows across the face, at the sponge's own depth.
-    static std::vector<Vector3> FaceRows(const Vector3& centre, float depth) {
+    /// Rows across the face, at the sponge's own depth; each sweep after the first is shifted by half a row, so
+    /// what one left between its rows the next one takes.
+    std::vector<Vector3> FaceRows(const Vector3& centre, float depth) {
+        constexpr int kPoints = 9;
+        constexpr float kSpacing = 0.025f;
+        const float shift = (sweeps++ % 2) * kSpacing * 0.5f;
+        const float half = kSpacing * (kPoints - 1) * 0.5f;
         std::vector<Vector3> points;
-        bool leftToRight = true;
-        for (float y = -0.075f; y <= 0.0751f; y += 0.025f) {
-            for (int i = 0; i <= 6; ++i) {
-                const float x = -0.075f + 0.025f * static_cast<float>(leftToRight ? i : 6 - i);
-                points.push_back({centre.x + x, centre.y + y, depth});
+        for (int row = 0; row < kPoints; ++row) {
+            for (int i = 0; i < kPoints; ++i) {
+                const int column = row % 2 == 0 ? i : kPoints - 1 - i;
+                points.push_back({centre.x - half + kSpacing * static_cast<float>(column) + shift,
+                                  centre.y - half + kSpacing * static_cast<float>(row) + shift, depth});
             }
-            leftToRight = !leftToRight;
         }
         return points;
     }
 
+    int sweeps = 0;
     Engine::ObjectId stepId;
     ToolSteering steering;
 };
