@@ -14,7 +14,11 @@
 #include "minigames/SoapPrepare.h"
 #include "minigames/Soaping.h"
 #include "minigames/WashingFlow.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "services/AdManager.h"
+#include "services/AudioManager.h"
+#include "services/HapticManager.h"
 #include "tests/core/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +216,8 @@ class DressCutTest : public WashingTest {
 protected:
     void BuildCut(bool adsOn = true, int pickedShape = -1) {
         Build(0, 0, [&] {
+            AudioManager::Create();
+            GameObject::Create("HapticManager")->AddComponent<HapticManager>();
             GameObject* dress = GameObject::Create("Dirty Dress");
             auto* mesh = runtime->CreateOwned<Engine::Mesh>();
             mesh->SetVertices({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}});
@@ -287,6 +293,30 @@ TEST_F(DressCutTest, AFullCutEndsThroughItsInterstitialOnceAndNeverWithAdvertise
         EXPECT_FALSE(cut->dressCut->ActiveSelf()) << "the cut dress is hidden at the step's end";
         EXPECT_EQ(log.Count("ShowInterstitialAd -> location = PostCuttingDress: no SDK bridge"), adsOn ? 1 : 0);
     }
+}
+
+TEST_F(DressCutTest, TheScissorsSoundRunsFromTheStartToTheFinishAndTheVibrationOnlyWhileTheFingerIsDown) {
+    BuildCut();
+    Engine::AudioSource* loop = AudioManager::instance->sfxLoopSource2.Get();
+    HapticManager* haptics = HapticManager::instance.Get();
+    ASSERT_TRUE(loop && haptics);
+    EXPECT_FALSE(loop->IsPlaying());
+    Open("CutDress");
+    ASSERT_TRUE(loop->IsPlaying());
+    const Engine::AudioClip* snipping = loop->Clip();
+    ASSERT_TRUE(snipping);
+    auto& input = Engine::InputDriver::Current();
+    input.Press({540.0f, 600.0f});
+    Frames(2);
+    EXPECT_TRUE(haptics->isCallOnce) << "vibrating while the finger is down";
+    input.Release({540.0f, 600.0f});
+    Frames(2);
+    EXPECT_FALSE(haptics->isCallOnce);
+    EXPECT_TRUE(loop->IsPlaying()) << "the sound runs for the whole cut";
+    EXPECT_EQ(loop->Clip(), snipping);
+    DragFor({0.0f, 0.5f}, 1.1);
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_EQ(loop->Clip(), nullptr) << "the clip is taken off at the finish";
 }
 
 TEST_F(DressCutTest, ACutBegunAgainAtFullProgressRunsItsEndInsteadOfWaiting) {
