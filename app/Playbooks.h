@@ -6,6 +6,7 @@ class ScriptedPlayer;
 
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
+void AddWashingPlaybooks(ScriptedPlayer& player);
 void AddPaintPlaybooks(ScriptedPlayer& player);
 void AddCustomizePlaybooks(ScriptedPlayer& player);
 void AddMakeUpPlaybooks(ScriptedPlayer& player);

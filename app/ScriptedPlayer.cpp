@@ -126,6 +126,7 @@ private:
 
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddWashingPlaybooks(player);
     AddCustomizePlaybooks(player);
     AddClosingPlaybooks(player);
     AddPaintPlaybooks(player);
@@ -228,6 +229,7 @@ void ScriptedPlayer::LeaveLevel() {
         Finish(std::move(watched.record));
     }
     watched = Watched{};
+    awaitingGrade.clear();
     watchingLevel = false;
 }
 

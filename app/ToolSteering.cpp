@@ -131,9 +131,12 @@ void ToolSteering::Learn(const Engine::Vector2& toolScreen, int64_t frame) {
                 break;
             }
             case Learning::Ready: {
-                // A rank-one correction toward what the last move really did, unless a bound stopped it.
+                // A rank-one correction toward what the last move really did, unless a bound stopped it. A move
+                // of a pixel or less says too little: a tool's rounding or a frame's jitter divided by its tiny
+                // square would blow the answer up until no move is asked any more.
                 const Engine::Vector2 expected = answer * lastMove;
-                if (glm::length(response) >= kBoundedAnswer * glm::length(expected)) {
+                if (glm::length(lastMove) >= kLeastMovePixels &&
+                    glm::length(response) >= kBoundedAnswer * glm::length(expected)) {
                     const glm::mat2 corrected =
                         answer + glm::outerProduct(response - expected, lastMove) / glm::dot(lastMove, lastMove);
                     if (Size(corrected) >= kMinAnswer) answer = corrected;

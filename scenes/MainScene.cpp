@@ -63,6 +63,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/care/MakeUp.h"
 #include "scenes/care/MainSelectionStep.h"
+#include "scenes/care/Washing.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -199,6 +200,17 @@ struct StepBuilder {
         if (uiOut) *uiOut = ui;
         ++count;
         return step;
+    }
+    /// A step's three objects for a building block to fill, the step object inactive until its step plays.
+    CareStepSlot AddSlot(const std::string& name) {
+        CareStepSlot slot;
+        slot.step = InactiveObject(name, stepsRoot);
+        slot.camera = Object(name + " Camera", cameraRoot);
+        slot.camera->AddComponent<Engine::VirtualCamera>();
+        slot.camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
+        slot.ui = FullPanel(name + " UI", uiRoot);
+        ++count;
+        return slot;
     }
     /// The camera of the step added last.
     Engine::Transform* LastCamera() const {
@@ -338,9 +350,9 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.challengeLevelObject = {intro->challengeButton->GetGameObject()};
 
     loader.messyHairEntreeSteps = Stage(steps, optional, {"CutHair"});
-    loader.messyFaceEntreeSteps = Stage(steps, optional, {"SoapFace", "WipeFace"});
-    loader.dirtyBodyEntreeSteps = Stage(steps, optional, {"SoapBody", "RinseBody"});
-    loader.dirtyDressEntreeSteps = Stage(steps, optional, {"CutDress"});
+    for (const Ref<GameObject>& step :
+         Washing::Build([&](const std::string& name) { return steps.AddSlot(name); }, loader, doll))
+        optional.push_back(step.Get());
     loader.fixHeadEntreeSteps = Stage(steps, optional, {"FixHead"});
     loader.fixRightArmEntreeSteps = Stage(steps, optional, {"FixRightArm"});
     loader.fixLeftArmEntreeSteps = Stage(steps, optional, {"FixLeftArm"});
@@ -445,7 +457,6 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
         return list;
     };
     loader.messyHairModels = models("Messy Hair", 3);
-    loader.dirtyDressModels = models("Dirty Dress", 3);
     loader.combHairModels = models("Comb Hair", 2);
     loader.hairDyeModels = models("Dye Hair", 3);
     for (int i = 1; i <= 2; ++i) {
