@@ -58,6 +58,7 @@
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/Hair.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -328,7 +329,12 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.revengeLevelObject = {intro->revengeButton->GetGameObject()};
     loader.challengeLevelObject = {intro->challengeButton->GetGameObject()};
 
-    loader.messyHairEntreeSteps = Stage(steps, optional, {"CutHair"});
+    const Care::StepParents parents{steps.stepsRoot, steps.cameraRoot, steps.uiRoot};
+    auto careStage = [&optional](Care::StepObjects list) {
+        for (const auto& object : list) optional.push_back(object.Get());
+        return list;
+    };
+    loader.messyHairEntreeSteps = careStage(Care::BuildCutHair(parents, loader, doll));
     loader.messyFaceEntreeSteps = Stage(steps, optional, {"SoapFace", "WipeFace"});
     loader.dirtyBodyEntreeSteps = Stage(steps, optional, {"SoapBody", "RinseBody"});
     loader.dirtyDressEntreeSteps = Stage(steps, optional, {"CutDress"});
@@ -353,7 +359,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
         return step->GetGameObject();
     };
     loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
-    loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
+    loader.combHairEntreeSteps = careStage(Care::BuildCombHair(parents, loader, doll));
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
     loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
     loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
@@ -414,9 +420,7 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
         for (int i = 0; i < count; ++i) list.push_back(InactiveObject(fmt::format("{} {}", kind, i), doll));
         return list;
     };
-    loader.messyHairModels = models("Messy Hair", 3);
     loader.dirtyDressModels = models("Dirty Dress", 3);
-    loader.combHairModels = models("Comb Hair", 2);
     loader.hairDyeModels = models("Dye Hair", 3);
     for (int i = 1; i <= 2; ++i) {
         loader.messyFaceTextures.push_back(
