@@ -125,6 +125,7 @@ private:
 
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddHairPlaybooks(player);
     AddClosingPlaybooks(player);
     AddEndingPlaybooks(player);
 }

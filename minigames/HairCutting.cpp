@@ -4,10 +4,12 @@
 #include "core/StepsManager.h"
 #include "doll/Hair.h"
 #include "engine/Cloth.h"
+#include "engine/Input.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "core/GameManager.h"
+#include "minigames/MoveRaycaster.h"
 #include "services/AdManager.h"
 #include "services/AudioManager.h"
 #include "services/HapticManager.h"
@@ -93,6 +95,45 @@ void HairCutting::UpdateHairs(float newProgress) {
     const int fallen = std::min(length, static_cast<int>(hairs.size()));
     for (int i = 0; i < fallen; ++i)
         if (auto* hair = hairs[static_cast<size_t>(i)].Get()) hair->Fall();
+}
+
+void HairCutting::Update() {
+    if (!isActivated) return;
+    if (!moveRaycasterComponent.Get()) {
+        auto* object = raycasterObj.Get();
+        moveRaycasterComponent = object ? object->GetComponent<MoveRaycaster>() : nullptr;
+    }
+    MoveRaycaster* clipper = moveRaycasterComponent.Get();
+    if (!clipper) return;
+    hitInfo = clipper->HitInfo();
+    hitPoint = hitInfo.point;
+    PlaceRig();
+
+    auto* audio = AudioManager::instance.Get();
+    const bool held = Engine::Input::GetButton(fireButton);
+    if (held && clipper->Activated() && !stepFinished && !audioController) {
+        audioController = true;
+        if (audio) audio->SetHairShaverBuzzAudio(true, false);
+    } else if (!held && !stepFinished && audioController) {
+        audioController = false;
+        if (audio) audio->SetHairShaverBuzzAudio(false, false);
+    }
+}
+
+void HairCutting::PlaceRig() {
+    Engine::Transform* rig = particles.Get();
+    if (!rig) return;
+    position = positionSmooth.Dampen(hitPoint);
+    rig->SetPosition(position);
+    _normal = negative ? -hitInfo.normal : hitInfo.normal;
+    rotation = rotationSmooth.Dampen(_normal);
+    if (glm::length(rotation) < 1e-6f) return;  // no surface seen yet: no axis to turn along
+    const Engine::Vector3 axis = glm::normalize(rotation);
+    switch (normal) {
+        case Normal::X: rig->SetRotation(Engine::Rotations::FromToRotation(Engine::Vectors::Right, axis)); break;
+        case Normal::Y: rig->SetRotation(Engine::Rotations::FromToRotation(Engine::Vectors::Up, axis)); break;
+        case Normal::Z: rig->SetForward(axis); break;
+    }
 }
 
 void HairCutting::OnProgressFinished() {

@@ -67,6 +67,8 @@ public:
     void OnStepStart() override;
     void OnStepEnd() override;
     void OnProgressFinished() override;
+    /// Keeps the effect rig on the surface the clipper aims at and the buzz on while it really cuts.
+    void Update() override;
 
     /// The step begins to count: the clipper shows and the current messy hair's strands are listed.
     void ActivateStep();
@@ -85,6 +87,7 @@ public:
 private:
     Engine::Routine FinishSequence();
     void StartFinish();
+    void PlaceRig();
 };
 
 }  // namespace Glimmora

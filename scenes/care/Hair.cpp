@@ -22,9 +22,11 @@
 #include "minigames/CombHair.h"
 #include "minigames/CombStepInfo.h"
 #include "minigames/HairCutting.h"
+#include "minigames/MoveRaycaster.h"
 #include "minigames/RemoveHairTrigger.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/CoveringHair.h"
 #include "scenes/care/HairMeshes.h"
 
 #include <fmt/format.h>
@@ -42,6 +44,8 @@ using Engine::Vector3;
 
 constexpr int kCombBands = 3;
 constexpr float kStrandLength = 0.1f;
+constexpr float kClipperReach = 0.4f;     // how far the clipper may leave the head's centre, sideways and up
+constexpr float kClipperStandOff = 0.4f;  // its distance in front of the head
 
 /// A step object (inactive until the steps manager begins it) with its camera, framed on `lookAt`, and its UI.
 template <class T>
@@ -106,6 +110,13 @@ void ShowWhileCurrent(Step& step, GameObject* props) {
 /// A holder of a step's props beside the steps, in the scene's root.
 GameObject* Props(const std::string& name) { return InactiveObject(name); }
 
+/// The model replaces the doll's wig while it is shown.
+void CoverTheWig(GameObject* model, const DollContent& doll) {
+    auto* cover = model->AddComponent<CoveringHair>();
+    for (const auto* list : {&doll.hairModels, &doll.hairFantasyModels})
+        cover->wigs.insert(cover->wigs.end(), list->begin(), list->end());
+}
+
 Vector3 HeadCentre(const DollContent& doll) { return doll.rig.head->TransformPoint(HairMeshes::HeadCentre()); }
 
 // ---- cutting --------------------------------------------------------------------------------------------------
@@ -122,8 +133,8 @@ constexpr MessyStyle kMessyStyles[] = {
     {22, {0.62f, 0.45f, 0.22f, 1.0f}, 23},
 };
 
-/// Strands sticking out of the front, the top and the sides of the head (where a clipper held in front of the
-/// doll reaches), never over the face.
+/// Stray strands along the hairline and at the temples: where a clipper held in front of the doll and aimed at
+/// the head's centre reaches (within 45 degrees of her front), never over the face.
 GameObject* MessyHair(int index, const DollContent& doll) {
     const MessyStyle& style = kMessyStyles[index];
     GameObject* root = InactiveObject(fmt::format("Messy Hair {}", index), doll.rig.head->GetGameObject());
@@ -134,9 +145,9 @@ GameObject* MessyHair(int index, const DollContent& doll) {
     };
     int placed = 0;
     while (placed < style.strands) {
-        const float u = range(0.2f, 0.8f);
-        const float t = range(0.5f, 0.97f);
-        const bool onFace = std::abs(u - 0.5f) < 0.14f && t < 0.8f;
+        const float u = range(0.37f, 0.63f);
+        const float t = range(0.56f, 0.8f);
+        const bool onFace = std::abs(u - 0.5f) < 0.09f && t < 0.72f;
         if (onFace) continue;
         Vector3 point{};
         Vector3 normal{};
@@ -175,7 +186,7 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     // effect rig on the surface it aims at, so it shaves the strands growing there.
     GameObject* props = Props("CutHair Props");
     GameObject* clipper = Object("Clipper", props);
-    clipper->GetTransform()->SetPosition(head + Vector3(0.0f, 0.0f, -0.45f));
+    clipper->GetTransform()->SetPosition(head + Vector3(kClipperReach * 0.7f, kClipperReach * 0.8f, -kClipperStandOff));
     clipper->GetTransform()->LookAt(head);
     Engine::Material* body = PlainMaterial("Clipper Body", {0.85f, 0.35f, 0.55f, 1.0f});
     Engine::Material* blade = PlainMaterial("Clipper Blade", {0.8f, 0.82f, 0.86f, 1.0f});
@@ -185,6 +196,17 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     model->SetActive(false);
     cutting->tool = model;
     cutting->raycasterObj = clipper;
+    GameObject* aim = Object("Clipper Aim", props);
+    aim->GetTransform()->SetPosition(head);
+    // Moved in the plane in front of the face (its local space is the world's), never past the head's sides.
+    auto* follow = clipper->AddComponent<MoveRaycaster>();
+    follow->changeAxes = true;
+    follow->horizontalAffects = MoveRaycaster::Direction::Xaxis;
+    follow->verticalAffects = MoveRaycaster::Direction::Yaxis;
+    follow->clampXAxis = {head.x - kClipperReach, head.x + kClipperReach};
+    follow->clampYAxis = {head.y - kClipperReach * 0.6f, head.y + kClipperReach};
+    follow->clampZAxis = {head.z - kClipperStandOff, head.z - kClipperStandOff};
+    follow->lookAtObj = aim->GetTransform();
 
     GameObject* rig = Object("Clipper Rig", props);
     rig->GetTransform()->SetPosition(head);
@@ -194,7 +216,7 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     GameObject* trigger = Object("Blade", rig);
     auto* sphere = trigger->AddComponent<Engine::SphereCollider>();
     sphere->isTrigger = true;
-    sphere->radius = 0.07f;
+    sphere->radius = 0.06f;
     trigger->SetLayer(Engine::Physics::kIgnoreRaycastLayer);
     trigger->AddComponent<RemoveHairTrigger>()->hairCuttingScript = cutting;
     cutting->hairFX = Effect("Hair Bits", rig, kMessyStyles[0].color, false);
@@ -215,8 +237,8 @@ struct CombStyle {
 };
 
 constexpr CombStyle kCombStyles[] = {
-    {0.24f, {0.42f, 0.26f, 0.14f, 1.0f}},
-    {0.34f, {0.86f, 0.7f, 0.38f, 1.0f}},
+    {0.34f, {0.42f, 0.26f, 0.14f, 1.0f}},
+    {0.42f, {0.86f, 0.7f, 0.38f, 1.0f}},
 };
 
 /// The tool's path down one side of the hair, in the head's space: from above the crown to the ends.
@@ -233,6 +255,7 @@ GameObject* CombModel(int index, const DollContent& doll, CombHair& comb) {
     skinned->SetSharedMesh(HairMeshes::FrizzyHair(style.length, kCombBands));
     skinned->SetSharedMaterial(HairMaterial(fmt::format("Comb Hair {}", index), style.color));
     model->AddComponent<Engine::Cloth>();
+    CoverTheWig(model, doll);
     auto* info = model->AddComponent<CombStepInfo>();
     const int bands = kCombBands;
     for (int side = 0; side < 2; ++side) {

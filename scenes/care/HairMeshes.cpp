@@ -21,8 +21,8 @@ using Engine::Vector3;
 constexpr int kColumns = 28;
 constexpr int kCapRows = 12;
 constexpr int kHangRows = 8;
-constexpr float kLift = 0.018f;       // the hair stands off the scalp, over any wig
-constexpr float kFaceEdge = 0.72f;    // the cap ends here over the forehead (t from the chin)
+constexpr float kLift = 0.03f;        // the hair stands off the scalp, over any wig
+constexpr float kFaceEdge = 0.6f;     // the cap ends here over the forehead (t from the chin)
 constexpr float kSideEdge = 0.38f;    // and here at the sides and the back
 constexpr float kFrizz = 0.045f;      // how far a tuft stands out
 
@@ -56,7 +56,7 @@ float Smooth(float edge0, float edge1, float x) {
 float FromFront(float u) { return std::abs(u - 0.5f) * 2.0f; }
 
 /// Where the cap ends on a column (t from the chin).
-float CapEdge(float u) { return kFaceEdge + (kSideEdge - kFaceEdge) * Smooth(0.25f, 0.5f, FromFront(u)); }
+float CapEdge(float u) { return kFaceEdge + (kSideEdge - kFaceEdge) * Smooth(0.17f, 0.28f, FromFront(u)); }
 
 struct Grid {
     std::vector<Vector3> points;  // rows from the ends (0) up to the crown, kColumns + 1 each
@@ -75,7 +75,7 @@ Grid HairGrid(float length) {
         const float u = static_cast<float>(c) / static_cast<float>(kColumns);
         const float edge = CapEdge(u);
         // The hair hangs at the sides and the back only; over the face it ends at the forehead.
-        const float hang = length * Smooth(0.3f, 0.55f, FromFront(u));
+        const float hang = length * Smooth(0.2f, 0.34f, FromFront(u));
         Vector3 edgePoint{};
         Vector3 edgeNormal{};
         HairMeshes::ScalpPoint(u, edge, edgePoint, edgeNormal);
@@ -89,7 +89,7 @@ Grid HairGrid(float length) {
             if (r < kHangRows) {
                 const float k = 1.0f - static_cast<float>(r) / static_cast<float>(kHangRows);  // 1 at the ends
                 const float down = hang * k;
-                p = edgePoint + Vector3(0.0f, -down, 0.0f) + side * (0.15f * down);
+                p = edgePoint + Vector3(0.0f, -down, 0.0f) + side * (0.3f * down);
                 n = side;
                 band = 0.6f + 0.4f * k;
             } else {
