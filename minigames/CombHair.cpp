@@ -198,10 +198,12 @@ void CombHair::OnStepEnd() {
     inputDetected = false;
     LogMiniLevel();
     if (auto* haptics = HapticManager::instance.Get()) haptics->StopAllHaptics();
+    // The steps manager begins the next step as soon as this returns, so the step's grade and props end now; only
+    // the hair's own settling waits behind the advertisement.
+    Step::OnStepEnd();
     auto rest = [self = Engine::Ref<CombHair>(this)] {
         CombHair* step = self.Get();
         if (!step) return;
-        step->Step::OnStepEnd();
         SetActive(step->EmojiTriggerPoints, false);
         SetActive(step->EmojiTriggerCollider, false);
         if (auto* cloth = step->clothComp.Get()) cloth->SetEnabled(true);

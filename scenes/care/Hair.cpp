@@ -44,8 +44,8 @@ using Engine::Vector3;
 
 constexpr int kCombBands = 3;
 constexpr float kStrandLength = 0.1f;
-constexpr float kClipperReach = 0.4f;     // how far the clipper may leave the head's centre, sideways and up
-constexpr float kClipperStandOff = 0.4f;  // its distance in front of the head
+constexpr float kClipperReach = 0.33f;     // how far the clipper may leave the head's centre, sideways and up
+constexpr float kClipperStandOff = 0.3f;  // its distance in front of the head
 
 /// A step object (inactive until the steps manager begins it) with its camera, framed on `lookAt`, and its UI.
 template <class T>
@@ -134,7 +134,7 @@ constexpr MessyStyle kMessyStyles[] = {
 };
 
 /// Stray strands along the hairline and at the temples: where a clipper held in front of the doll and aimed at
-/// the head's centre reaches (within 45 degrees of her front), never over the face.
+/// the head's centre reaches (within about 45 degrees of her front), never over the face.
 GameObject* MessyHair(int index, const DollContent& doll) {
     const MessyStyle& style = kMessyStyles[index];
     GameObject* root = InactiveObject(fmt::format("Messy Hair {}", index), doll.rig.head->GetGameObject());
@@ -145,8 +145,8 @@ GameObject* MessyHair(int index, const DollContent& doll) {
     };
     int placed = 0;
     while (placed < style.strands) {
-        const float u = range(0.37f, 0.63f);
-        const float t = range(0.56f, 0.8f);
+        const float u = range(0.385f, 0.615f);
+        const float t = range(0.56f, 0.76f);
         const bool onFace = std::abs(u - 0.5f) < 0.09f && t < 0.72f;
         if (onFace) continue;
         Vector3 point{};
