@@ -18,7 +18,7 @@ struct Resizers {
     float endAtSliderValue = 1.0f;
 
     /// The shape's weight (0 to 100) at this slider value: it moves between the two slider values and holds
-    /// its end values outside them; `Negative` runs from 100 down to 0.
+    /// its end values outside them, in either order of the two; `Negative` runs from 100 down to 0.
     float BlendShapeWeight(float sliderValue) const;
 };
 

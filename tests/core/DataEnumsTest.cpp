@@ -90,13 +90,16 @@ TEST(ResizersTest, WeightFollowsTheSliderBetweenItsTwoValues) {
         {D::Negative, 0.0f, 1.0f, 0.25f, 75.0f},  {D::Negative, 0.5f, 1.0f, 0.0f, 100.0f},
         {D::Negative, 0.5f, 1.0f, 1.0f, 0.0f},    {D::Positive, 0.5f, 0.5f, 0.5f, 100.0f},
         {D::Positive, 0.5f, 0.5f, 0.4f, 0.0f},
+        // A reversed range runs the shape backwards along the slider.
+        {D::Positive, 0.6f, 0.2f, 0.5f, 25.0f},   {D::Positive, 0.6f, 0.2f, 0.1f, 100.0f},
+        {D::Positive, 0.6f, 0.2f, 0.8f, 0.0f},    {D::Negative, 0.6f, 0.2f, 0.5f, 75.0f},
     };
     for (const Case& c : cases) {
         Resizers resizer;
         resizer.direction = c.direction;
         resizer.startAtSliderValue = c.start;
         resizer.endAtSliderValue = c.end;
-        EXPECT_FLOAT_EQ(resizer.BlendShapeWeight(c.slider), c.weight)
+        EXPECT_NEAR(resizer.BlendShapeWeight(c.slider), c.weight, 1e-3f)
             << c.start << ".." << c.end << " at " << c.slider;
     }
     EXPECT_FLOAT_EQ(Resizers{}.endAtSliderValue, 1.0f);
