@@ -2,6 +2,7 @@
 
 #include "core/StepsManager.h"
 #include "core/Utility.h"
+#include "doll/RotateHead.h"
 #include "engine/Animator.h"
 #include "engine/Cloth.h"
 #include "engine/Input.h"
@@ -66,7 +67,9 @@ void CombHair::FindDistanceBetweenPoints() {
 }
 
 void CombHair::TurnOffRotateHeadScripts() {
-    // The head's turning arrives with the head-following components; until then the head holds still by itself.
+    auto* head = headRig.Get();
+    if (!head) return;
+    for (RotateHead* turning : head->GetComponents<RotateHead>()) turning->SetEnabled(false);
 }
 
 float CombHair::SliderValue() const {
