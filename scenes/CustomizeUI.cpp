@@ -467,4 +467,9 @@ CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoad
     return ui;
 }
 
+CustomizeCategoryUI BuildItemGroupPanel(DataEnums::CustomizeTypes kind, RVType rvType, const char* name, bool colorRow,
+                                        Engine::GameObject* stepUI) {
+    return BuildCategory({kind, rvType, name, colorRow}, stepUI);
+}
+
 }  // namespace Glimmora::Scenes

@@ -3,6 +3,8 @@
 // (item row and colour row, scroll views laid out by layout groups) with its goal panel and order-feedback
 // effects, the main selection bar with its ten tabs, previous, next and confirm buttons, and the newer category
 // bar. Each step's panel lives under that step's UI object, so it shows while the step runs.
+#include "core/DataEnums.h"
+#include "core/RVType.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -59,5 +61,10 @@ struct CustomizeUI {
 /// Builds the customization's UI on `canvas` for the loader's four clothing steps, whose UI objects the steps
 /// manager already holds, and binds the rows, tabs and buttons.
 CustomizeUI BuildCustomizeUI(Engine::GameObject* canvas, StepsManager& manager, StepLoader& loader);
+
+/// One item group panel of `kind` (its rows, selectors, video cells and goal panel) under `stepUI`, for a step
+/// outside the customization that picks from an item list; `name` prefixes the panel's object name.
+CustomizeCategoryUI BuildItemGroupPanel(DataEnums::CustomizeTypes kind, RVType rvType, const char* name, bool colorRow,
+                                        Engine::GameObject* stepUI);
 
 }  // namespace Glimmora::Scenes

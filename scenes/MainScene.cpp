@@ -361,7 +361,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
     loader.combHairEntreeSteps = careStage(Care::BuildCombHair(parents, loader, doll));
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
-    loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
+    loader.hairDyeEntreeSteps = careStage(Care::BuildHairDye(parents, loader, doll));
     loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
     loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
     loader.makeUpSteps.eyeBrowOnlyEntreeStep = itemTask("EyeBrow", RVType::EyeBrow);
@@ -421,7 +421,6 @@ void BuildDollVariants(StepLoader& loader, GameObject* doll) {
         return list;
     };
     loader.dirtyDressModels = models("Dirty Dress", 3);
-    loader.hairDyeModels = models("Dye Hair", 3);
     for (int i = 1; i <= 2; ++i) {
         loader.messyFaceTextures.push_back(
             Engine::Resources::Load<Engine::TextureAsset>(fmt::format("Textures/Face/Messy Face {}", i)));

@@ -3,28 +3,44 @@
 #include "core/Step.h"
 #include "core/StepLoader.h"
 #include "doll/Hair.h"
+#include "core/ItemList.h"
+#include "doll/GroupSelector.h"
+#include "engine/Assets.h"
 #include "engine/BoxCollider.h"
 #include "engine/Cloth.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/MeshCollider.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PaintChangeCounter.h"
+#include "engine/PaintHitForward.h"
+#include "engine/PaintSphere.h"
+#include "engine/PaintableTexture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/Primitives.h"
 #include "engine/Rigidbody.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/Runtime.h"
 #include "engine/SphereCollider.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
 #include "engine/Transform.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
 #include "engine/VirtualCamera.h"
+#include "minigames/ColorHair.h"
 #include "minigames/CombHair.h"
 #include "minigames/CombStepInfo.h"
 #include "minigames/HairCutting.h"
 #include "minigames/MoveRaycaster.h"
 #include "minigames/RemoveHairTrigger.h"
+#include "minigames/SelectColorStyle.h"
 #include "scenes/DollBuilder.h"
+#include "scenes/CustomizeUI.h"
 #include "scenes/SceneKit.h"
 #include "scenes/care/CoveringHair.h"
 #include "scenes/care/HairMeshes.h"
@@ -314,6 +330,228 @@ StepObjects BuildCombHair(const StepParents& parents, StepLoader& loader, const 
         if (auto* info = comb->hairCombModelList.front()->GetComponent<CombStepInfo>())
             tool->GetTransform()->SetPosition(info->resizeInfoList.front().startPosForToolModel);
     return {comb->GetGameObject()};
+}
+
+// ---- dyeing ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+using HairPart = DyeClamps::HairPart;
+
+constexpr float kBrushStandOff = 0.32f;  // the brush's plane in front of the head's centre
+constexpr int kMaskSize = 128;
+constexpr float kTopBottomCut = 0.02f;   // world height over the head's centre where the top part ends
+
+struct DyeStyle {
+    float length;
+};
+
+constexpr DyeStyle kDyeStyles[] = {{0.3f}, {0.38f}, {0.22f}};
+// Bleached before dyeing: every dye shows on it.
+constexpr Color kUndyed{0.93f, 0.88f, 0.76f, 1.0f};
+
+struct ColouringPart {
+    const char* name;  // the step's object, and its outline under the outline canvas
+    HairPart part;
+};
+
+constexpr ColouringPart kLeftRight[] = {{"Left", HairPart::Left}, {"Right", HairPart::Right}};
+constexpr ColouringPart kTopBottom[] = {{"Top", HairPart::Top}, {"Bottom", HairPart::Bottom}};
+constexpr ColouringPart kAll[] = {{"All", HairPart::All}};
+
+/// The brush's bounds of a part, in the brush plane's space (world axes, the head's centre in front).
+DyeClamps ClampsOf(HairPart part) {
+    DyeClamps clamps;
+    clamps.hairPart = part;
+    clamps.clampXAxis = {-0.26f, 0.26f};
+    clamps.clampYAxis = {-0.36f, 0.3f};
+    if (part == HairPart::Left) clamps.clampXAxis = {-0.26f, 0.0f};
+    if (part == HairPart::Right) clamps.clampXAxis = {0.0f, 0.26f};
+    if (part == HairPart::Top) clamps.clampYAxis = {kTopBottomCut, 0.3f};
+    if (part == HairPart::Bottom) clamps.clampYAxis = {-0.36f, kTopBottomCut};
+    return clamps;
+}
+
+/// Where a part's dye counts: its texels on the side of the hair that faces the brush. The doll faces the
+/// camera, so her right (+x in the head's space) shows on the left of the screen.
+Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
+    auto* mask = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kMaskSize, kMaskSize);
+    const float cut = HairMeshes::HeadCentre().y + kTopBottomCut / headScale;
+    for (int y = 0; y < kMaskSize; ++y) {
+        for (int x = 0; x < kMaskSize; ++x) {
+            const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize, (static_cast<float>(y) + 0.5f) / kMaskSize};
+            const Vector3 p = HairMeshes::PointAt(length, uv);
+            bool in = p.z > HairMeshes::HeadCentre().z - 0.02f;  // the front half
+            if (part == HairPart::Left) in = in && p.x >= 0.0f;
+            if (part == HairPart::Right) in = in && p.x < 0.0f;
+            if (part == HairPart::Top) in = in && p.y >= cut;
+            if (part == HairPart::Bottom) in = in && p.y < cut;
+            mask->SetPixel(x, y, in ? Color::White() : Color::Clear());
+        }
+    }
+    mask->Apply();
+    return mask;
+}
+
+const char* PartName(HairPart part) {
+    switch (part) {
+        case HairPart::All: return "All";
+        case HairPart::Left: return "Left";
+        case HairPart::Right: return "Right";
+        case HairPart::Bottom: return "Bottom";
+        case HairPart::Top: return "Top";
+    }
+    return "All";
+}
+
+/// A frame of four thin bars that lets touches through.
+void Frame(const std::string& name, GameObject* parent, Engine::Vector2 centre, Engine::Vector2 size) {
+    GameObject* frame = Panel(name, parent, centre, size);
+    const Color color{1.0f, 1.0f, 1.0f, 0.85f};
+    constexpr float kBar = 8.0f;
+    const Engine::Vector2 bars[][2] = {{{0.0f, size.y * 0.5f}, {size.x, kBar}},
+                                       {{0.0f, -size.y * 0.5f}, {size.x, kBar}},
+                                       {{-size.x * 0.5f, 0.0f}, {kBar, size.y}},
+                                       {{size.x * 0.5f, 0.0f}, {kBar, size.y}}};
+    for (const auto& bar : bars) Image("Bar", frame, bar[0], bar[1], color)->raycastTarget = false;
+    frame->SetActive(false);
+}
+
+GameObject* DyeModel(int index, const DollContent& doll) {
+    const DyeStyle& style = kDyeStyles[index];
+    GameObject* model = InactiveObject(fmt::format("Dye Hair {}", index), doll.rig.head->GetGameObject());
+    Engine::Mesh* mesh = HairMeshes::FullHair(style.length);
+    model->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    model->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(HairMaterial("Dye Hair", Color::White()));
+    model->AddComponent<Engine::MeshCollider>()->SetSharedMesh(mesh);
+    model->AddComponent<Engine::Cloth>();
+    auto* texture = model->AddComponent<Engine::PaintableTexture>();
+    texture->startColor = kUndyed;
+    CoverTheWig(model, doll);
+    auto* info = model->AddComponent<HairDyeInfo>();
+    for (HairPart part : {HairPart::All, HairPart::Left, HairPart::Right, HairPart::Bottom, HairPart::Top}) {
+        info->clampInfo.push_back(ClampsOf(part));
+        GameObject* counterObject = Object(fmt::format("Coverage {}", PartName(part)), model);
+        auto* counter = counterObject->AddComponent<Engine::PaintChangeCounter>();
+        counter->paintableTexture = texture;
+        counter->SetMask(PartMask(style.length, part, doll.rig.head->LossyScale().y));
+    }
+    // The outline previews of the styles, over the hair as the dye camera shows it.
+    GameObject* canvas = Canvas("OutlineCanvas", 5, model);
+    Frame("Left", canvas, {-150.0f, 60.0f}, {300.0f, 900.0f});
+    Frame("Right", canvas, {150.0f, 60.0f}, {300.0f, 900.0f});
+    Frame("Top", canvas, {0.0f, 350.0f}, {620.0f, 320.0f});
+    Frame("Bottom", canvas, {0.0f, -100.0f}, {620.0f, 600.0f});
+    Frame("All", canvas, {0.0f, 60.0f}, {620.0f, 900.0f});
+    return model;
+}
+
+/// The brush of one colouring step: it moves in a plane in front of the head, aims at the head's centre and
+/// paints where it aims.
+struct Brush {
+    GameObject* rig = nullptr;
+    MoveRaycaster* follow = nullptr;
+    Engine::PaintSphere* painter = nullptr;
+    GameObject* tip = nullptr;
+};
+
+Brush MakeBrush(const std::string& name, GameObject* props, const Vector3& head) {
+    Brush brush;
+    brush.rig = Object(name + " Brush Rig", props);
+    brush.rig->GetTransform()->SetPosition(head + Vector3(0.0f, 0.0f, -kBrushStandOff));
+    GameObject* aim = Object("Brush Aim", props);
+    aim->GetTransform()->SetPosition(head);
+    GameObject* tool = Object("Dye Brush", brush.rig);
+    tool->GetTransform()->LookAt(head);
+    brush.follow = tool->AddComponent<MoveRaycaster>();
+    brush.follow->changeAxes = true;
+    brush.follow->horizontalAffects = MoveRaycaster::Direction::Xaxis;
+    brush.follow->verticalAffects = MoveRaycaster::Direction::Yaxis;
+    brush.follow->lookAtObj = aim->GetTransform();
+    brush.painter = tool->AddComponent<Engine::PaintSphere>();
+    brush.painter->radius = 0.045f;
+    tool->AddComponent<Engine::PaintHitForward>()->SetEnabled(false);  // the fill gauge switches it on
+    Engine::Material* handle = PlainMaterial("Dye Brush Handle", {0.95f, 0.95f, 0.98f, 1.0f});
+    Shape("Handle", tool, Engine::PrimitiveType::Box, {0.0f, 0.0f, -0.09f}, {0.025f, 0.025f, 0.16f}, handle);
+    brush.tip = Shape("Tip", tool, Engine::PrimitiveType::Box, {0.0f, 0.0f, 0.0f}, {0.05f, 0.02f, 0.04f},
+                      PlainMaterial("Dye Brush Tip", Color::White()));
+    return brush;
+}
+
+}  // namespace
+
+StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const DollContent& doll) {
+    const Vector3 head = HeadCentre(doll);
+    const Vector3 frame = head + Vector3(0.0f, -0.06f, 0.0f);
+    const Vector3 cameraAt = frame + Vector3(0.0f, 0.03f, -1.2f);
+    GameObject* styleUI = nullptr;
+    auto* style = AddStep<SelectColorStyle>(parents, "HairDye", cameraAt, frame, &styleUI);
+    Text("Hint", styleUI, {0.0f, -520.0f}, "Choose how to dye the hair");
+    const char* styleNames[] = {"Halves", "Top & Bottom", "All Over"};
+    Engine::Ref<SelectColorStyle> styleRef(style);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = Button(fmt::format("Style {}", i), styleUI, {-360.0f + 360.0f * static_cast<float>(i), -660.0f},
+                              styleNames[i], {330.0f, 120.0f});
+        button->onClick.Add(style, [styleRef, i] {
+            if (SelectColorStyle* target = styleRef.Get()) target->SelectStyle(i);
+        });
+    }
+    auto* confirm = Button("ConfirmStyle", styleUI, {0.0f, -820.0f}, "Dye it!");
+    Engine::Ref<Engine::UI::Button> confirmRef(confirm);
+    confirm->onClick.Add(style, [styleRef, confirmRef] {
+        if (auto* button = confirmRef.Get()) button->SetInteractable(false);  // one confirmation per visit
+        if (SelectColorStyle* target = styleRef.Get()) target->FinishSelection();
+    });
+
+    // The dye colours, index-aligned with the palette's pictures.
+    std::vector<Engine::Ref<Engine::Material>> colours;
+    const auto* pictures = Engine::Resources::Load<ItemList>("Items/ItemSprites");
+    if (pictures) {
+        for (size_t i = 0; i < pictures->hairDyeColorList.size(); ++i) {
+            const Engine::Sprite* sprite = pictures->hairDyeColorList[i].Get();
+            colours.emplace_back(PlainMaterial(fmt::format("Hair Dye {}", i + 1), sprite ? sprite->tint : Color::White()));
+        }
+    }
+
+    StepObjects objects{style->GetGameObject()};
+    auto colouring = [&](const ColouringPart& part) {
+        GameObject* ui = nullptr;
+        auto* step = AddStep<ColorHair>(parents, std::string("ColorHair") + part.name, cameraAt, frame, &ui);
+        step->outlineName = part.name;
+        step->hairPartForThisStep = part.part;
+        step->selectScript = style;
+        step->colorMatList = colours;
+        CustomizeCategoryUI palette = BuildItemGroupPanel(DataEnums::CustomizeTypes::HairDye, RVType::HairDye,
+                                                          "HairDye", false, ui);
+        step->parentUI = palette.customizeUI;
+        step->goalParent = palette.goalParent;
+        step->goalSprite = palette.goalSprite;
+        step->checkmark = palette.checkmark;
+        if (auto* selector = palette.itemSelector.Get()) selector->_onIndexChange.Add(step, &ColorHair::SelectPaint);
+        auto* done = Button("Done", palette.customizeUI.Get(), {380.0f, 300.0f}, "Done", {240.0f, 110.0f});
+        Engine::Ref<ColorHair> stepRef(step);
+        Engine::Ref<Engine::UI::Button> doneRef(done);
+        done->onClick.Add(step, [stepRef, doneRef] {
+            if (auto* button = doneRef.Get()) button->SetInteractable(false);  // one finish per visit
+            if (ColorHair* target = stepRef.Get()) target->FinishColoringButton();
+        });
+        GameObject* props = Props(std::string("ColorHair") + part.name + " Props");
+        Brush brush = MakeBrush(part.name, props, head);
+        step->raycasterScript = brush.follow;
+        step->paintTool = brush.painter;
+        step->brushTip = brush.tip;
+        step->sparkleFX = Effect("Dye Sparkle", props, {1.0f, 0.95f, 0.6f, 1.0f}, false);
+        step->splashFX = Effect("Dye Splash", brush.tip, Color::White(), false);
+        ShowWhileCurrent(*step, props);
+        objects.emplace_back(step->GetGameObject());
+        return Engine::Ref<Step>(step);
+    };
+    for (const auto& part : kLeftRight) style->verticalLeftRight.push_back(colouring(part));
+    for (const auto& part : kTopBottom) style->horizontalTopDown.push_back(colouring(part));
+    for (const auto& part : kAll) style->freeColor.push_back(colouring(part));
+
+    for (int i = 0; i < static_cast<int>(std::size(kDyeStyles)); ++i) loader.hairDyeModels.push_back(DyeModel(i, doll));
+    return objects;
 }
 
 }  // namespace Glimmora::Scenes::Care

@@ -167,6 +167,17 @@ Engine::Mesh* HairMeshes::FrizzyHair(float length, int bands) {
     });
 }
 
+Vector3 HairMeshes::PointAt(float length, const Vector2& uv) {
+    // Plain numbers, the same in every runtime: kept for the run so a mask of many texels builds one grid.
+    static std::map<float, Grid> grids;
+    auto found = grids.find(length);
+    if (found == grids.end()) found = grids.emplace(length, HairGrid(length)).first;
+    const Grid& grid = found->second;
+    const int c = std::clamp(static_cast<int>(std::lround(uv.x * static_cast<float>(kColumns))), 0, kColumns);
+    const int r = std::clamp(static_cast<int>(std::lround(uv.y * static_cast<float>(grid.rows - 1))), 0, grid.rows - 1);
+    return grid.points[static_cast<size_t>(r * (kColumns + 1) + c)];
+}
+
 Engine::Mesh* HairMeshes::Strand(float length) {
     return Shared(fmt::format("Care Strand {:.3f}", length), [length](Engine::Mesh& mesh) {
         // A thin three-sided spike, wider at its root, with a kink half way so it reads as a stray lock.
