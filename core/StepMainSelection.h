@@ -1,15 +1,33 @@
 #pragma once
-// The step after the customization block that opens the outfit's category menu. For now it only takes the main
-// selection bar away, so the bar of the categories does not stay over the steps after them; the camera's glide to
-// the selection pose, the category menu and its next button come with the step's own content.
+// The step after the customization block that opens the outfit's category menu: the camera glides to the
+// selection pose, the main selection bar gives way to the category menu, and a second later its next button
+// shows, through which the player moves on.
 #include "core/Step.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Glimmora {
 
+class SetOrientation;
+
 class StepMainSelection : public Step {
 public:
-    /// Hides the main selection bar.
+    static constexpr float kButtonDelay = 1.0f;  // seconds
+
+    Engine::Ref<Engine::GameObject> nextButton;
+    Engine::Ref<SetOrientation> setorient;
+    bool delayShow = false;  // kept for the scene; nothing reads it
+
+    /// Hides the main selection bar and shows the category menu.
     void OnStepStart() override;
+    void OnStepEnd() override { Step::OnStepEnd(); }
+
+private:
+    Engine::Routine ShowNextButton();
 };
 
 }  // namespace Glimmora
