@@ -5,6 +5,7 @@
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/LevelTemplate.h"
 #include "core/StepsManager.h"
+#include "core/WaitForFill.h"
 #include "doll/PopulateGroupUI.h"
 #include "engine/Canvas.h"
 #include "engine/Cloth.h"
@@ -249,8 +250,16 @@ void ColorHair::CheckTurnOffAllOutlines() {
         if (Engine::GameObject* child = root->GetChild(i)->GetGameObject(); child->ActiveSelf()) child->SetActive(false);
 }
 
-void ColorHair::SubscribeGauge(bool) {
-    // The fill gauge's events arrive with the gauge itself; until then the dye sound follows the brush alone.
+void ColorHair::SubscribeGauge(bool subscribe) {
+    WaitForFill* gauge = waitForFillScript.Get();
+    if (!gauge) return;
+    if (subscribe) {
+        gauge->FilledEvent.Add(this, &ColorHair::PlayHairDyeAudio);
+        gauge->StoppedEvent.Add(this, &ColorHair::StopHairDyeAudio);
+    } else {
+        gauge->FilledEvent.Remove(this, &ColorHair::PlayHairDyeAudio);
+        gauge->StoppedEvent.Remove(this, &ColorHair::StopHairDyeAudio);
+    }
 }
 
 }  // namespace Glimmora

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "minigames/HairColorCheck.h"
 #include "minigames/HairDyeInfo.h"
 
 #include <string>
@@ -32,7 +33,7 @@ namespace Kestrova::Utility {
 class Tweener;
 }
 
-class ColorHair : public Step {
+class ColorHair : public Step, public HairColorCheck {
 public:
     std::vector<Engine::Ref<Engine::Material>> colorMatList;  // the dye colours: each material's "_BaseColor"
     std::string outlineName;  // this step's outline under the style step's outline canvas
@@ -72,7 +73,7 @@ public:
     void ChangeClampsOfRaycaster();
     void CheckGoalAtStart();
     /// Registers the colour painted with the style step; the fill gauge calls it each time it becomes full.
-    void CheckColor();
+    void CheckColor() override;
     bool CheckForRV(int colorIndex) const;
     void ShowRV(int colorIndex);
     void PlayHairDyeAudio();

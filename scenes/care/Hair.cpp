@@ -32,6 +32,7 @@
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
 #include "engine/VirtualCamera.h"
+#include "core/WaitForFill.h"
 #include "minigames/ColorHair.h"
 #include "minigames/CombHair.h"
 #include "minigames/CombStepInfo.h"
@@ -339,7 +340,13 @@ namespace {
 using HairPart = DyeClamps::HairPart;
 
 constexpr float kBrushStandOff = 0.32f;  // the brush's plane in front of the head's centre
+// The dyeable hair's own layer: the brush's rays meet only the hair, never the face's make-up underneath.
+constexpr int kDyeHairLayer = 12;
 constexpr int kMaskSize = 128;
+constexpr float kFacingFront = 0.3f;  // the hair counted faces the front at least this much (cosine)
+constexpr float kBrushReach = 0.3f;     // the brush's bounds around the head's centre: sideways,
+constexpr float kBrushLowest = -0.62f;  // down to the ends of the longest hair
+constexpr float kBrushHighest = 0.3f;   // and over the crown
 constexpr float kTopBottomCut = 0.02f;   // world height over the head's centre where the top part ends
 
 struct DyeStyle {
@@ -363,17 +370,17 @@ constexpr ColouringPart kAll[] = {{"All", HairPart::All}};
 DyeClamps ClampsOf(HairPart part) {
     DyeClamps clamps;
     clamps.hairPart = part;
-    clamps.clampXAxis = {-0.26f, 0.26f};
-    clamps.clampYAxis = {-0.36f, 0.3f};
-    if (part == HairPart::Left) clamps.clampXAxis = {-0.26f, 0.0f};
-    if (part == HairPart::Right) clamps.clampXAxis = {0.0f, 0.26f};
-    if (part == HairPart::Top) clamps.clampYAxis = {kTopBottomCut, 0.3f};
-    if (part == HairPart::Bottom) clamps.clampYAxis = {-0.36f, kTopBottomCut};
+    clamps.clampXAxis = {-kBrushReach, kBrushReach};
+    clamps.clampYAxis = {kBrushLowest, kBrushHighest};
+    if (part == HairPart::Left) clamps.clampXAxis = {-kBrushReach, 0.0f};
+    if (part == HairPart::Right) clamps.clampXAxis = {0.0f, kBrushReach};
+    if (part == HairPart::Top) clamps.clampYAxis = {kTopBottomCut, kBrushHighest};
+    if (part == HairPart::Bottom) clamps.clampYAxis = {kBrushLowest, kTopBottomCut};
     return clamps;
 }
 
-/// Where a part's dye counts: its texels on the side of the hair that faces the brush. The doll faces the
-/// camera, so her right (+x in the head's space) shows on the left of the screen.
+/// Where a part's dye counts: its texels on the hair that faces the brush (the brush paints straight ahead at
+/// the doll's front). The doll faces the camera, so her right (+x in the head's space) shows on the screen's left.
 Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
     auto* mask = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kMaskSize, kMaskSize);
     const float cut = HairMeshes::HeadCentre().y + kTopBottomCut / headScale;
@@ -381,7 +388,8 @@ Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
         for (int x = 0; x < kMaskSize; ++x) {
             const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize, (static_cast<float>(y) + 0.5f) / kMaskSize};
             const Vector3 p = HairMeshes::PointAt(length, uv);
-            bool in = p.z > HairMeshes::HeadCentre().z - 0.02f;  // the front half
+            const Vector3 out = HairMeshes::OutwardAt(length, uv);
+            bool in = glm::length(out) > 1e-5f && glm::normalize(out).z > kFacingFront;
             if (part == HairPart::Left) in = in && p.x >= 0.0f;
             if (part == HairPart::Right) in = in && p.x < 0.0f;
             if (part == HairPart::Top) in = in && p.y >= cut;
@@ -424,6 +432,7 @@ GameObject* DyeModel(int index, const DollContent& doll) {
     model->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
     model->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(HairMaterial("Dye Hair", Color::White()));
     model->AddComponent<Engine::MeshCollider>()->SetSharedMesh(mesh);
+    model->SetLayer(kDyeHairLayer);
     model->AddComponent<Engine::Cloth>();
     auto* texture = model->AddComponent<Engine::PaintableTexture>();
     texture->startColor = kUndyed;
@@ -446,12 +455,13 @@ GameObject* DyeModel(int index, const DollContent& doll) {
     return model;
 }
 
-/// The brush of one colouring step: it moves in a plane in front of the head, aims at the head's centre and
-/// paints where it aims.
+/// The brush of one colouring step: it moves in a plane in front of the hair and paints straight ahead, on the
+/// hair under it as the camera sees it.
 struct Brush {
     GameObject* rig = nullptr;
     MoveRaycaster* follow = nullptr;
     Engine::PaintSphere* painter = nullptr;
+    WaitForFill* gauge = nullptr;
     GameObject* tip = nullptr;
 };
 
@@ -459,18 +469,20 @@ Brush MakeBrush(const std::string& name, GameObject* props, const Vector3& head)
     Brush brush;
     brush.rig = Object(name + " Brush Rig", props);
     brush.rig->GetTransform()->SetPosition(head + Vector3(0.0f, 0.0f, -kBrushStandOff));
-    GameObject* aim = Object("Brush Aim", props);
-    aim->GetTransform()->SetPosition(head);
     GameObject* tool = Object("Dye Brush", brush.rig);
-    tool->GetTransform()->LookAt(head);
     brush.follow = tool->AddComponent<MoveRaycaster>();
     brush.follow->changeAxes = true;
     brush.follow->horizontalAffects = MoveRaycaster::Direction::Xaxis;
     brush.follow->verticalAffects = MoveRaycaster::Direction::Yaxis;
-    brush.follow->lookAtObj = aim->GetTransform();
+    brush.follow->layerMaskToDetect = 1 << kDyeHairLayer;
     brush.painter = tool->AddComponent<Engine::PaintSphere>();
     brush.painter->radius = 0.045f;
-    tool->AddComponent<Engine::PaintHitForward>()->SetEnabled(false);  // the fill gauge switches it on
+    auto* hit = tool->AddComponent<Engine::PaintHitForward>();
+    hit->layers = 1 << kDyeHairLayer;
+    hit->SetEnabled(false);  // the fill gauge switches it on
+    brush.gauge = tool->AddComponent<WaitForFill>();
+    brush.gauge->fillRate = 2.0f;
+    brush.gauge->hitBetween = hit;
     Engine::Material* handle = PlainMaterial("Dye Brush Handle", {0.95f, 0.95f, 0.98f, 1.0f});
     Shape("Handle", tool, Engine::PrimitiveType::Box, {0.0f, 0.0f, -0.09f}, {0.025f, 0.025f, 0.16f}, handle);
     brush.tip = Shape("Tip", tool, Engine::PrimitiveType::Box, {0.0f, 0.0f, 0.0f}, {0.05f, 0.02f, 0.04f},
@@ -482,8 +494,8 @@ Brush MakeBrush(const std::string& name, GameObject* props, const Vector3& head)
 
 StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const DollContent& doll) {
     const Vector3 head = HeadCentre(doll);
-    const Vector3 frame = head + Vector3(0.0f, -0.06f, 0.0f);
-    const Vector3 cameraAt = frame + Vector3(0.0f, 0.03f, -1.2f);
+    const Vector3 frame = head + Vector3(0.0f, -0.16f, 0.0f);  // the whole hair, down to its ends
+    const Vector3 cameraAt = frame + Vector3(0.0f, 0.03f, -1.45f);
     GameObject* styleUI = nullptr;
     auto* style = AddStep<SelectColorStyle>(parents, "HairDye", cameraAt, frame, &styleUI);
     Text("Hint", styleUI, {0.0f, -520.0f}, "Choose how to dye the hair");
@@ -538,6 +550,12 @@ StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const D
         GameObject* props = Props(std::string("ColorHair") + part.name + " Props");
         Brush brush = MakeBrush(part.name, props, head);
         step->raycasterScript = brush.follow;
+        step->waitForFillScript = brush.gauge;
+        brush.gauge->colorHairScript = step;
+        // The brush waits in the middle of its part.
+        const DyeClamps clamps = ClampsOf(part.part);
+        brush.follow->GetTransform()->SetLocalPosition(
+            {(clamps.clampXAxis.x + clamps.clampXAxis.y) * 0.5f, (clamps.clampYAxis.x + clamps.clampYAxis.y) * 0.5f, 0.0f});
         step->paintTool = brush.painter;
         step->brushTip = brush.tip;
         step->sparkleFX = Effect("Dye Sparkle", props, {1.0f, 0.95f, 0.6f, 1.0f}, false);

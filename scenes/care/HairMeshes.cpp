@@ -40,7 +40,6 @@ Engine::Mesh* Shared(const std::string& key, Make make) {
         auto* mesh = runtime.CreateOwned<Engine::Mesh>();
         mesh->SetName(key);
         make(*mesh);
-        mesh->RecalculateNormals();
         mesh->RecalculateBounds();
         slot = mesh;
     }
@@ -120,12 +119,18 @@ void Fill(Engine::Mesh& mesh, const Grid& grid) {
             const int b = a + 1;
             const int d = a + kColumns + 1;
             const int e = d + 1;
-            // Wound to face outward: the ends are below, the crown above.
-            triangles.insert(triangles.end(), {a, d, b, b, d, e});
+            // Both sides: the inside of the hair behind her shows past the face and shoulders, and rays (a brush's)
+            // meet only the side a triangle faces.
+            triangles.insert(triangles.end(), {a, d, b, b, d, e, a, b, d, b, e, d});
         }
     mesh.SetVertices(grid.points);
     mesh.SetUVs(std::move(uv));
     mesh.SetTriangles(std::move(triangles));
+    // Two-sided triangles share their vertices, so the normals come from the hair's outward directions.
+    std::vector<Vector3> normals;
+    for (const Vector3& out : grid.outward)
+        normals.push_back(glm::length(out) > 1e-6f ? glm::normalize(out) : Vector3(0.0f, 1.0f, 0.0f));
+    mesh.SetNormals(std::move(normals));
 }
 
 }  // namespace
@@ -167,15 +172,32 @@ Engine::Mesh* HairMeshes::FrizzyHair(float length, int bands) {
     });
 }
 
-Vector3 HairMeshes::PointAt(float length, const Vector2& uv) {
-    // Plain numbers, the same in every runtime: kept for the run so a mask of many texels builds one grid.
+namespace {
+
+/// The grid vertex nearest a texture coordinate. The grids are plain numbers, the same in every runtime: kept for
+/// the run so a mask of many texels builds one grid.
+size_t NearestVertex(float length, const Vector2& uv, const Grid*& grid) {
     static std::map<float, Grid> grids;
     auto found = grids.find(length);
     if (found == grids.end()) found = grids.emplace(length, HairGrid(length)).first;
-    const Grid& grid = found->second;
+    grid = &found->second;
     const int c = std::clamp(static_cast<int>(std::lround(uv.x * static_cast<float>(kColumns))), 0, kColumns);
-    const int r = std::clamp(static_cast<int>(std::lround(uv.y * static_cast<float>(grid.rows - 1))), 0, grid.rows - 1);
-    return grid.points[static_cast<size_t>(r * (kColumns + 1) + c)];
+    const int r = std::clamp(static_cast<int>(std::lround(uv.y * static_cast<float>(grid->rows - 1))), 0, grid->rows - 1);
+    return static_cast<size_t>(r * (kColumns + 1) + c);
+}
+
+}  // namespace
+
+Vector3 HairMeshes::PointAt(float length, const Vector2& uv) {
+    const Grid* grid = nullptr;
+    const size_t i = NearestVertex(length, uv, grid);
+    return grid->points[i];
+}
+
+Vector3 HairMeshes::OutwardAt(float length, const Vector2& uv) {
+    const Grid* grid = nullptr;
+    const size_t i = NearestVertex(length, uv, grid);
+    return grid->outward[i];
 }
 
 Engine::Mesh* HairMeshes::Strand(float length) {
@@ -204,6 +226,7 @@ Engine::Mesh* HairMeshes::Strand(float length) {
         mesh.SetVertices(std::move(points));
         mesh.SetUVs(std::move(uv));
         mesh.SetTriangles(std::move(triangles));
+        mesh.RecalculateNormals();
     });
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// The point of FullHair(length) at a texture coordinate: its grid vertex nearest the coordinate.
     static Engine::Vector3 PointAt(float length, const Engine::Vector2& uv);
+    /// The hair's outward direction there (not normalised).
+    static Engine::Vector3 OutwardAt(float length, const Engine::Vector2& uv);
 
     /// A strand growing along +Y from the origin, `length` long.
     static Engine::Mesh* Strand(float length);
