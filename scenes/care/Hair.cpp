@@ -221,7 +221,7 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     follow->horizontalAffects = MoveRaycaster::Direction::Xaxis;
     follow->verticalAffects = MoveRaycaster::Direction::Yaxis;
     follow->clampXAxis = {head.x - kClipperReach, head.x + kClipperReach};
-    follow->clampYAxis = {head.y - kClipperReach * 0.6f, head.y + kClipperReach};
+    follow->clampYAxis = {head.y - kClipperReach * 0.6f, head.y + kClipperReach * 1.4f};  // up over the hairline
     follow->clampZAxis = {head.z - kClipperStandOff, head.z - kClipperStandOff};
     follow->lookAtObj = aim->GetTransform();
 
