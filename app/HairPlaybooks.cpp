@@ -186,7 +186,7 @@ public:
                 return;
             }
             case Phase::Finish:
-                context.Click(StepButton(dye, "HairDyeItems/Done"));
+                context.Click(StepButton(dye, "ItemGroup/Done"));
                 return;
         }
     }

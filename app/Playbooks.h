@@ -7,5 +7,8 @@ class ScriptedPlayer;
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
 void AddHairPlaybooks(ScriptedPlayer& player);
+void AddPaintPlaybooks(ScriptedPlayer& player);
+void AddCustomizePlaybooks(ScriptedPlayer& player);
+void AddFramePlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

@@ -1,6 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/Playbooks.h"
+#include "app/Screenshots.h"
 #include "core/GameManager.h"
 #include "core/Intro.h"
 #include "core/LoadingScreen.h"
@@ -125,8 +126,11 @@ private:
 
 void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
+    AddCustomizePlaybooks(player);
+    AddFramePlaybooks(player);
     AddHairPlaybooks(player);
     AddClosingPlaybooks(player);
+    AddPaintPlaybooks(player);
     AddEndingPlaybooks(player);
 }
 
@@ -183,6 +187,8 @@ void ScriptedPlayer::PrintStep(const StepRecord& record) {
 
 void ScriptedPlayer::Finish(StepRecord record) {
     PrintStep(record);
+    if (screenshots && record.end != StepRecord::End::PassedUnseen)
+        Screenshots::Take(Screenshots::FileName(record.level, record.index, record.name));
     report.steps.push_back(std::move(record));
 }
 

@@ -130,6 +130,8 @@ public:
     float stallLimitSeconds = 120.0f;
     /// Game seconds a playbook may take over its step before the developer key passes it (reported skipped).
     float playbookPatienceSeconds = 60.0f;
+    /// After each step that ended, the main camera's view is written to the data folder (see Screenshots).
+    bool screenshots = false;
 
 private:
     /// The step being watched while it is current.

@@ -20,8 +20,13 @@ namespace Glimmora {
 namespace {
 
 constexpr float kProbePixels = 16.0f;
-// Below this the learnt answer cannot be inverted: the tool does not follow one of the finger's directions.
-constexpr float kMinDeterminant = 1e-3f;
+// Below this size (pixels of tool per pixel of finger) the tool did not follow the finger at all.
+constexpr float kMinAnswer = 1e-2f;
+// Damping of the inversion, as a share of the answer's size: a finger direction the tool hardly follows (one that
+// drives depth, seen end-on) gets a bounded move instead of a huge one.
+constexpr float kDamping = 0.05f;
+
+float Size(const glm::mat2& m) { return std::sqrt(glm::dot(m[0], m[0]) + glm::dot(m[1], m[1])); }
 // A move answered by less than this share of what was expected met a bound: it teaches nothing.
 constexpr float kBoundedAnswer = 0.25f;
 constexpr int kProbesBeforeRegrip = 4;
@@ -114,7 +119,7 @@ void ToolSteering::Learn(const Engine::Vector2& toolScreen, int64_t frame) {
                 break;
             case Learning::ProbeY: {
                 const glm::mat2 probed(probeX, response / lastMove.y);
-                if (std::fabs(glm::determinant(probed)) < kMinDeterminant) {
+                if (Size(probed) < kMinAnswer) {
                     ++failedProbes;
                     probeSign = -probeSign;
                     learning = Learning::ProbeX;
@@ -131,7 +136,7 @@ void ToolSteering::Learn(const Engine::Vector2& toolScreen, int64_t frame) {
                 if (glm::length(response) >= kBoundedAnswer * glm::length(expected)) {
                     const glm::mat2 corrected =
                         answer + glm::outerProduct(response - expected, lastMove) / glm::dot(lastMove, lastMove);
-                    if (std::fabs(glm::determinant(corrected)) >= kMinDeterminant) answer = corrected;
+                    if (Size(corrected) >= kMinAnswer) answer = corrected;
                 }
                 break;
             }
@@ -147,7 +152,11 @@ Engine::Vector2 ToolSteering::NextMove(const Engine::Vector2& error) const {
         case Learning::ProbeY: return {0.0f, probe};
         case Learning::Ready: break;
     }
-    Engine::Vector2 move = glm::inverse(answer) * error * gain;
+    // Damped least squares: the inverse where the answer is well conditioned, and along the directions the tool
+    // follows where it is not.
+    const float damping = kDamping * Size(answer);
+    const glm::mat2 normal = answer * glm::transpose(answer) + glm::mat2(damping * damping);
+    Engine::Vector2 move = glm::transpose(answer) * (glm::inverse(normal) * error) * gain;
     const float length = glm::length(move);
     if (length > maxStepPixels) move *= maxStepPixels / length;
     return move;

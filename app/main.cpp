@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
     play->add_option("--levels", levels, "How many main levels to complete (side scenes on the way do not count)")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    bool screenshots = false;
+    play->add_flag("--screenshots", screenshots,
+                   "After each step, draw the main camera's view (the 3D scene, without the UI) into "
+                   "screenshots/ in the data folder, one PNG named by level and step");
     CLI11_PARSE(cli, argc, argv);
 
     Engine::LogLevel level = Engine::LogLevel::Info;
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     Glimmora::GameApp app(options);
     Glimmora::ScriptedPlayer player(app.Runtime(), levels, std::cout);
     Glimmora::AddGamePlaybooks(player);
+    player.screenshots = screenshots;
     app.Boot("Loading");
     const int saved = app.Run([&] { return player.AfterFrame(); });
     const Glimmora::PlayReport& report = player.Report();

@@ -2,6 +2,7 @@
 
 #include "core/SetOrientation.h"
 #include "core/Shown.h"
+#include "core/StepsManager.h"
 #include "doll/Catogories.h"
 #include "doll/MainSelection.h"
 
@@ -13,6 +14,17 @@ void StepMainSelection::OnStepStart() {
     if (MainSelection* bar = MainSelection::instance.Get()) bar->MainSelectionSetState(false);
     if (Catogories* menu = Catogories::instance.Get()) menu->MainSelectionSetState(true);
     StartCoroutine(ShowNextButton());
+}
+
+void StepMainSelection::OnStepEnd() {
+    Step::OnStepEnd();
+    // A tab jump has already pointed the manager before the category it opens; any other end leaves the outfit
+    // phase, and the menu would stay over the steps after it (the box choice row among them).
+    const StepsManager* manager = stepsManager();
+    const int next = manager ? manager->CurrentStepIndex() + 1 : -1;
+    const bool toCategory =
+        manager && next >= manager->customizeStepStartIndex && next <= manager->customizeStepEndIndex;
+    if (Catogories* menu = Catogories::instance.Get(); menu && !toCategory) menu->MainSelectionSetState(false);
 }
 
 Engine::Routine StepMainSelection::ShowNextButton() {

@@ -1,7 +1,7 @@
 #pragma once
 // The step after the customization block that opens the outfit's category menu: the camera glides to the
 // selection pose, the main selection bar gives way to the category menu, and a second later its next button
-// shows, through which the player moves on.
+// shows, through which the player moves on. The menu goes with the step, unless one of its tabs opened a category.
 #include "core/Step.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -24,7 +24,8 @@ public:
 
     /// Hides the main selection bar and shows the category menu.
     void OnStepStart() override;
-    void OnStepEnd() override { Step::OnStepEnd(); }
+    /// Closes the category menu unless a tab of it opened a category.
+    void OnStepEnd() override;
 
 private:
     Engine::Routine ShowNextButton();

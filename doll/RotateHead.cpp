@@ -5,12 +5,24 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <vector>
 
 namespace Glimmora {
+
+RotateHead* RotateHead::Nth(const Engine::GameObject* object, size_t n) {
+    if (!object) return nullptr;
+    const std::vector<RotateHead*> turners = object->GetComponents<RotateHead>();
+    if (n < turners.size()) return turners[n];
+    Engine::Log::Warning(fmt::format("{} has {} head turners, not {}", object->GetName(), turners.size(), n + 1));
+    return nullptr;
+}
 
 void RotateHead::Start() {
     const Engine::GameObject* target = headRotationRef.Get();

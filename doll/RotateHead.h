@@ -7,6 +7,8 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstddef>
+
 namespace Engine {
 class Animator;
 class GameObject;
@@ -35,6 +37,10 @@ public:
     bool tempActive = false;  // a press began while this was on (and off the interface)
     Engine::Vector3 delta{0.0f};
     Engine::Vector3 newPos{0.0f};
+
+    /// The `n`th (0-based) turner on `object`, or null with a warning naming the object when it has fewer: the
+    /// head pivot carries several, and steps pick theirs by position.
+    static RotateHead* Nth(const Engine::GameObject* object, size_t n);
 
     void Start() override;
     void OnEnable() override;

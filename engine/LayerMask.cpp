@@ -9,7 +9,7 @@ namespace {
 // The one naming table of layers.
 constexpr std::pair<int, std::string_view> kLayers[] = {
     {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
-    {5, "UI"},      {8, "IdlePlayer"},    {9, "IdleClient"},
+    {5, "UI"},      {8, "IdlePlayer"},    {9, "IdleClient"}, {10, "DollSkin"},
 };
 
 template <class Names>

@@ -144,6 +144,11 @@ void PaintableTexture::Bind() {
         unbindKnown = true;
     }
     SetSlotTexture(*material, slotProperty, picture);
+    // A layer slot is drawn in its material's colour, clear while the slot is empty so that it shows nothing;
+    // bound, the layer is its picture.
+    const Mesh* mesh = renderer->DrawnMesh();
+    if (materialSlot >= (mesh ? std::max(1, mesh->SubMeshCount()) : 1) && material->GetMainColor().a <= 0.0f)
+        material->SetMainColor(Color::White());
 }
 
 void PaintableTexture::Rebind() {

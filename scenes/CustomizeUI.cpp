@@ -33,6 +33,8 @@
 #include "engine/UIToggleGroup.h"
 #include "scenes/SceneKit.h"
 #include "services/ConvertToRV.h"
+#include "services/ToggleSFX.h"
+#include "scenes/DollBuilder.h"
 
 #include <functional>
 #include <string>
@@ -98,6 +100,7 @@ GameObject* PlainCell(const std::string& name, Vector2 size) {
     toggle->targetGraphic = background;
     cell->AddComponent<Engine::Animator>()->SetController(
         Engine::Resources::Load<Engine::AnimatorController>("Animations/ItemCell"));
+    cell->AddComponent<ToggleSFX>();  // a tapped cell sounds
 
     const float edge = size.x;
     Engine::UI::Image* picture = Picture("Picture", cell, {0.0f, 0.0f}, size * 0.8f);
@@ -415,6 +418,9 @@ Catogories* BuildCategoryMenu(GameObject* canvas, const StepLoader& loader) {
     // A tab pressed by the player opens its category: its position is its place in the level's tabs.
     for (const TabKind& kind : kTabs) {
         GameObject* tab = (menu->selections.*kind.select).Get();
+        // A tab the player presses sounds. The main selection bar's tabs do not: the bar switches them on itself
+        // at every change of step, which would sound a second click with the next button's.
+        tab->AddComponent<ToggleSFX>();
         Ref<Engine::Transform> where(tab->GetTransform());
         tab->GetComponent<Engine::UI::Toggle>()->onValueChanged.Add(
             menu, [menu = Ref<Catogories>(menu), where](bool on) {
@@ -432,6 +438,26 @@ Catogories* BuildCategoryMenu(GameObject* canvas, const StepLoader& loader) {
 }
 
 }  // namespace
+
+ItemGroupUI BuildItemGroup(GameObject* stepUI, CustomizeTypes kind, RVType rvType) {
+    ItemGroupUI ui;
+    GameObject* panel = Panel("ItemGroup", stepUI, {0.0f, -760.0f}, {1080.0f, 260.0f});
+    ui.panel = panel;
+    Game::GroupSelector* selector = nullptr;
+    GameObject* row = ItemRow("ItemRow", panel, {0.0f, 0.0f}, {1040.0f, 232.0f}, selector);
+    ui.selector = selector;
+    auto* populate = panel->AddComponent<PopulateGroupUI>();
+    populate->customizeTypeForThisGroup = kind;
+    populate->modelGroupSelector = row;
+    populate->modelGroupTogglePrefab = EnsureCellTemplates().selectorCell;
+    ui.populate = populate;
+    auto* videoCells = panel->AddComponent<ConvertToRV>();
+    videoCells->rvType = rvType;
+    videoCells->groupParent = PopulateGroupUI::ContentOf(row)->GetTransform();
+    videoCells->populateScript = populate;
+    ui.videoCells = videoCells;
+    return ui;
+}
 
 CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoader& loader) {
     CustomizeUI ui;
@@ -464,12 +490,50 @@ CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoad
 
     ui.bar = BuildMainSelectionBar(canvas, loader, ui);
     ui.categories = BuildCategoryMenu(canvas, loader);
+
+    // The steps take what their screens show: hints, the client's wish and its effects.
+    for (const Entry& entry : entries) {
+        CustomizeStep* step = entry.step;
+        if (!step) continue;
+        const CustomizeCategoryUI& category = *entry.ui;
+        step->sparkleOnButton = category.sparkleOnButton;
+        step->pointTutorial = category.pointTutorial;
+        step->clientOrderSparkle = category.clientOrderSparkle;
+        step->clientOrderFail = category.clientOrderFail;
+        step->clientOrderHearts = category.clientOrderHearts;
+        step->goalParent = category.goalParent;
+        step->goalSprite = category.goalSprite;
+        step->checkmark = category.checkmark;
+    }
+    if (CustomizeTop* top = loader.customizeTop.Get()) {
+        top->nextCustomizePointTutorial = ui.nextCustomizePointTutorial;
+        if (Game::GroupSelector* colors = ui.top.colorSelector.Get())
+            colors->_onIndexChange.Add(top, &CustomizeTop::ChangeTopColor);
+    }
     return ui;
 }
 
-CustomizeCategoryUI BuildItemGroupPanel(DataEnums::CustomizeTypes kind, RVType rvType, const char* name, bool colorRow,
-                                        Engine::GameObject* stepUI) {
-    return BuildCategory({kind, rvType, name, colorRow}, stepUI);
+void BindCustomizeModels(StepLoader& loader, const DollContent& doll) {
+    if (CustomizeHair* hair = loader.customizeHair.Get()) {
+        hair->hairModels = doll.hairModels;
+        hair->hairFantasyModels = doll.hairFantasyModels;
+        hair->hairColorMaterials = doll.hairColorMaterials;
+        hair->hairFantasyColorMaterials = doll.hairFantasyColorMaterials;
+    }
+    if (CustomizeTop* top = loader.customizeTop.Get()) {
+        top->topModels = doll.topModels;
+        top->topFantasyModels = doll.topFantasyModels;
+        // The colour row shows the fantasy colour pictures: its positions are those of the fantasy materials.
+        top->topColorMaterials = doll.topFantasyColorMaterials;
+    }
+    if (CustomizeShoe* shoe = loader.customizeShoe.Get()) {
+        shoe->shoeModels = doll.shoeModels;
+        shoe->shoeFantasyModels = doll.shoeFantasyModels;
+    }
+    if (CustomizeJewelry* jewelry = loader.customizeJewelry.Get()) {
+        jewelry->jewelryModels = doll.jewelryModels;
+        jewelry->jewelryFantasyModels = doll.jewelryFantasyModels;
+    }
 }
 
 }  // namespace Glimmora::Scenes

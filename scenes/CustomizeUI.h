@@ -29,6 +29,8 @@ class GroupSelector;
 
 namespace Glimmora::Scenes {
 
+struct DollContent;
+
 /// What one clothing category shows while its step runs.
 struct CustomizeCategoryUI {
     /// The item group panel: its PopulateGroupUI and ConvertToRV; child 0 the item row, child 1 the colour row.
@@ -36,7 +38,7 @@ struct CustomizeCategoryUI {
     Engine::Ref<PopulateGroupUI> populate;
     Engine::Ref<ConvertToRV> videoCells;
     Engine::Ref<Game::GroupSelector> itemSelector;   // reports a chosen item to the step
-    Engine::Ref<Game::GroupSelector> colorSelector;  // reports a chosen colour (nothing listens yet)
+    Engine::Ref<Game::GroupSelector> colorSelector;  // reports a chosen colour (the top step listens)
     Engine::Ref<Engine::GameObject> goalParent;      // the client's wish, hidden until a step shows it
     Engine::Ref<Engine::UI::Image> goalSprite;
     Engine::Ref<Engine::GameObject> checkmark;       // on the goal panel: the choice matches the wish
@@ -58,13 +60,23 @@ struct CustomizeUI {
     Engine::Ref<Engine::GameObject> nextCustomizePointTutorial;  // a pointing hand over the bar's next button
 };
 
+/// The item row of a step that picks from one kind's list (body paint colours, dyes, make-up): a scrollable row
+/// of cells built by its PopulateGroupUI, the video marks, and the selector that reports the chosen position.
+struct ItemGroupUI {
+    Engine::Ref<Engine::GameObject> panel;  // carries `populate` and `videoCells`
+    Engine::Ref<PopulateGroupUI> populate;
+    Engine::Ref<ConvertToRV> videoCells;
+    Engine::Ref<Game::GroupSelector> selector;  // `_onIndexChange` gives the chosen cell's position
+};
+
+/// Builds an item row for `kind` under a step's UI object.
+ItemGroupUI BuildItemGroup(Engine::GameObject* stepUI, DataEnums::CustomizeTypes kind, RVType rvType);
+
 /// Builds the customization's UI on `canvas` for the loader's four clothing steps, whose UI objects the steps
-/// manager already holds, and binds the rows, tabs and buttons.
+/// manager already holds, and binds the rows, tabs, buttons, hints and the client's wish to the steps.
 CustomizeUI BuildCustomizeUI(Engine::GameObject* canvas, StepsManager& manager, StepLoader& loader);
 
-/// One item group panel of `kind` (its rows, selectors, video cells and goal panel) under `stepUI`, for a step
-/// outside the customization that picks from an item list; `name` prefixes the panel's object name.
-CustomizeCategoryUI BuildItemGroupPanel(DataEnums::CustomizeTypes kind, RVType rvType, const char* name, bool colorRow,
-                                        Engine::GameObject* stepUI);
+/// Gives the loader's four clothing steps the doll's models and colour materials, before they are created.
+void BindCustomizeModels(StepLoader& loader, const DollContent& doll);
 
 }  // namespace Glimmora::Scenes

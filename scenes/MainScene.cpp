@@ -11,6 +11,10 @@
 #include "core/Step.h"
 #include "core/StepLoader.h"
 #include "core/StepMainSelection.h"
+#include "minigames/BodyPaint.h"
+#include "minigames/DrawFace.h"
+#include "modes/Ending_Halloween.h"
+#include "minigames/FinishMakeUp.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "core/Utility.h"
@@ -55,9 +59,11 @@
 #include "scenes/ClientCharacter.h"
 #include "scenes/ClosingSteps.h"
 #include "scenes/CustomizeUI.h"
+#include "scenes/care/Paint.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/MainSelectionStep.h"
 #include "scenes/care/Hair.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
@@ -195,6 +201,10 @@ struct StepBuilder {
         if (uiOut) *uiOut = ui;
         ++count;
         return step;
+    }
+    /// The camera of the step added last.
+    Engine::Transform* LastCamera() const {
+        return cameraRoot->GetTransform()->GetChild(cameraRoot->GetTransform()->ChildCount() - 1);
     }
     /// A step whose UI holds an item selection group of `kind`.
     template <class T>
@@ -358,9 +368,23 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
         optional.push_back(step->GetGameObject());
         return step->GetGameObject();
     };
-    loader.bodyPaintEntreeSteps = {itemTask("BodyPaint", RVType::BodyPaint)};
+    GameObject* bodyPaintUI = nullptr;
+    auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
+    bodyPaint->logMiniLevel = true;
+    steps.LastCamera()->SetPosition({0.0f, 1.5f, -4.6f});
+    CarePaint::BuildBodyPaint(*bodyPaint, bodyPaintUI, doll);
+    optional.push_back(bodyPaint->GetGameObject());
+    loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
     loader.combHairEntreeSteps = careStage(Care::BuildCombHair(parents, loader, doll));
     loader.makeupEntreeSteps = Stage(steps, optional, {"MakeUp"});
+    // The make-up work closes with drawing a face design, which also chooses the level's ending.
+    GameObject* drawFaceUI = nullptr;
+    auto* drawFace = steps.Add<DrawFace>("DrawFace", &drawFaceUI);
+    drawFace->logMiniLevel = true;
+    steps.LastCamera()->SetPosition({0.0f, 2.36f, -1.05f});
+    CarePaint::BuildDrawFace(*drawFace, drawFaceUI, doll);
+    optional.push_back(drawFace->GetGameObject());
+    loader.makeupEntreeSteps.push_back(drawFace->GetGameObject());
     loader.hairDyeEntreeSteps = careStage(Care::BuildHairDye(parents, loader, doll));
     loader.makeUpSteps.eyeShadowOnlyEntreeStep = itemTask("EyeShadow", RVType::EyeShadow);
     loader.makeUpSteps.eyeLashOnlyEntreeStep = itemTask("EyeLash", RVType::EyeLash);
@@ -369,7 +393,10 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.makeUpSteps.lipPaintOnlyEntreeStep = itemTask("LipPaint", RVType::LipPaint);
     loader.makeUpSteps.fakeEyelashOnlyEntreeStep = itemTask("FakeEyelash", RVType::FakeEyelash);
     // A short pause after the make-up work, not a task of its own.
-    GameObject* finishMakeUp = steps.Add<Step>("FinishMakeUp")->GetGameObject();
+    GameObject* finishMakeUpUI = nullptr;
+    auto* finishMakeUpStep = steps.Add<FinishMakeUp>("FinishMakeUp", &finishMakeUpUI);
+    CarePaint::BuildFinishMakeUp(*finishMakeUpStep, finishMakeUpUI);
+    GameObject* finishMakeUp = finishMakeUpStep->GetGameObject();
     optional.push_back(finishMakeUp);
     loader.makeUpSteps.finishMakeUpEntreeStep = finishMakeUp;
 
@@ -378,14 +405,19 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.customizeTop = steps.Add<CustomizeTop>("CustomizeTop");
     loader.customizeShoe = steps.Add<CustomizeShoe>("CustomizeShoe");
     loader.customizeJewelry = steps.Add<CustomizeJewelry>("CustomizeJewelry");
-    // The customization block is reported as one mini-level, "Customizations".
+    // The customization block is reported as one mini-level, "Customizations". Whatever the player wears is
+    // a finished choice, so these steps always pass.
     for (Step* step : std::initializer_list<Step*>{loader.customizeHair.Get(), loader.customizeTop.Get(),
                                                     loader.customizeShoe.Get(), loader.customizeJewelry.Get()}) {
         step->logMiniLevel = true;
+        step->gradeInfo->autoPass = true;
         optional.push_back(step->GetGameObject());
     }
 
-    loader.mainSelectionStep = steps.Add<StepMainSelection>("MainSelection");
+    GameObject* mainSelectionUI = nullptr;
+    auto* mainSelection = steps.Add<StepMainSelection>("MainSelection", &mainSelectionUI);
+    BuildMainSelectionStep(*mainSelection, mainSelectionUI);
+    loader.mainSelectionStep = mainSelection;
     manager.stepMainSelection = loader.mainSelectionStep;
     // The closing steps are compared by name: "NewPosing", "Box".
     GameObject* posingUI = nullptr;
@@ -405,6 +437,11 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     auto* auction = steps.Add<AuctionStep>("Auction", &auctionUI);
     BuildAuction(*auction, auctionUI, nullptr);
     loader.auctionStep = auction;
+    GameObject* horrorUI = nullptr;
+    auto* horror = steps.Add<Ending_Halloween>("HalloweenEnding", &horrorUI);
+    CarePaint::BuildHalloweenEnding(*horror, horrorUI);
+    optional.push_back(horror->GetGameObject());
+    CarePaint::BindEndings(*drawFace, *ending, auction, *horror);
     loader.narrativeStep = steps.Add<NarrativeStep>("Narrative");
     for (Step* step : {loader.newPosingStep.Get(), static_cast<Step*>(loader.dollBoxStep.Get()), loader.outroStep.Get(),
                        static_cast<Step*>(loader.auctionStep.Get()), static_cast<Step*>(loader.narrativeStep.Get())})
@@ -611,6 +648,7 @@ void BuildMainScene() {
     BuildCameraAndLight(*manager);
     BuildSteps(*manager, *loader, steps, doll);
     BuildCustomizeUI(canvas, *manager, *loader);
+    BindCustomizeModels(*loader, doll);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());

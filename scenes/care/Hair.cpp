@@ -425,6 +425,20 @@ void Frame(const std::string& name, GameObject* parent, Engine::Vector2 centre, 
     frame->SetActive(false);
 }
 
+/// The client's wish while she asked for a colour: her order's picture and a tick once it is painted.
+void GoalPanel(ColorHair& step, GameObject* ui) {
+    GameObject* goal = Image("GoalPanel", ui, {330.0f, 560.0f}, {260.0f, 300.0f}, {1.0f, 1.0f, 1.0f, 0.9f})
+                           ->GetGameObject();
+    Text("Wish", goal, {0.0f, 120.0f}, "Client wants", {240.0f, 50.0f});
+    step.goalSprite = Image("GoalPicture", goal, {0.0f, -20.0f}, {200.0f, 200.0f});
+    GameObject* tick = Image("Checkmark", goal, {100.0f, -120.0f}, {70.0f, 70.0f}, {0.3f, 0.85f, 0.35f, 1.0f})
+                           ->GetGameObject();
+    tick->SetActive(false);
+    step.checkmark = tick;
+    goal->SetActive(false);
+    step.goalParent = goal;
+}
+
 GameObject* DyeModel(int index, const DollContent& doll) {
     const DyeStyle& style = kDyeStyles[index];
     GameObject* model = InactiveObject(fmt::format("Dye Hair {}", index), doll.rig.head->GetGameObject());
@@ -533,14 +547,11 @@ StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const D
         step->hairPartForThisStep = part.part;
         step->selectScript = style;
         step->colorMatList = colours;
-        CustomizeCategoryUI palette = BuildItemGroupPanel(DataEnums::CustomizeTypes::HairDye, RVType::HairDye,
-                                                          "HairDye", false, ui);
-        step->parentUI = palette.customizeUI;
-        step->goalParent = palette.goalParent;
-        step->goalSprite = palette.goalSprite;
-        step->checkmark = palette.checkmark;
-        if (auto* selector = palette.itemSelector.Get()) selector->_onIndexChange.Add(step, &ColorHair::SelectPaint);
-        auto* done = Button("Done", palette.customizeUI.Get(), {380.0f, 300.0f}, "Done", {240.0f, 110.0f});
+        ItemGroupUI palette = BuildItemGroup(ui, DataEnums::CustomizeTypes::HairDye, RVType::HairDye);
+        step->parentUI = palette.panel;
+        if (auto* selector = palette.selector.Get()) selector->_onIndexChange.Add(step, &ColorHair::SelectPaint);
+        GoalPanel(*step, ui);
+        auto* done = Button("Done", palette.panel.Get(), {380.0f, 220.0f}, "Done", {240.0f, 110.0f});
         Engine::Ref<ColorHair> stepRef(step);
         Engine::Ref<Engine::UI::Button> doneRef(done);
         done->onClick.Add(step, [stepRef, doneRef] {

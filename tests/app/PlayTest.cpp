@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -161,9 +164,10 @@ std::optional<long> NumberAfter(const std::string& line, const std::string& labe
     return std::stol(line.substr(at + label.size()));
 }
 
-// Every level's money comes from its own end screens: the balance printed when a level completes is the one
-// before it plus what its screens paid, the money is paid once per level by its ending (never skipped), and the
-// last balance printed is the stored one.
+// Every level's money comes from its own end screens and goes on the items the player bought: the balance
+// printed when a level completes is the one before it plus what its screens paid, less the prices the bought
+// items' cells showed; the money is paid once per level by its ending (never skipped), and the last balance
+// printed is the stored one.
 TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
     struct Case {
         const char* name;
@@ -187,6 +191,7 @@ TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
 
         long balance = start;
         long paidInLevel = 0;
+        long spentInLevel = 0;
         int paidScreens = 0;
         int levels = 0;
         bool auctionPlayed = false;
@@ -197,14 +202,17 @@ TEST(PlayTest, EachLevelsBalanceIsWhatItsScreensPaidAndIsStored) {
                 paidInLevel += *paid;
                 ++paidScreens;
             }
+            if (line.find("| bought item ") != std::string::npos)
+                spentInLevel += NumberAfter(line, " for ").value_or(0);
             if (c.auctionLevel && line.rfind(c.auctionLevel, 0) == 0 && line.find(" Auction | played") != line.npos)
                 auctionPlayed = true;
             if (line.find(" | complete | ") == std::string::npos) continue;
             ++levels;
-            balance += paidInLevel;
+            balance += paidInLevel - spentInLevel;
             EXPECT_EQ(NumberAfter(line, "| balance "), balance) << line;
             EXPECT_EQ(paidScreens, 1) << "one paying ending per level: " << line;
             paidInLevel = 0;
+            spentInLevel = 0;
             paidScreens = 0;
         }
         EXPECT_EQ(levels, c.levels) << run.output;
@@ -347,6 +355,73 @@ TEST(PlayTest, EachPlayedLevelWritesAPictureThatOpensAndTheNextRunsGalleryShowsT
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const std::string log = ReadFile(data.Path() / "log.txt");
     EXPECT_NE(log.find("Gallery shows pictures: Doll_L1.png Doll_L2.png Doll_L3.png\n"), std::string::npos) << log;
+}
+
+// A player with money buys items on the clothing steps; what she bought is stored unlocked, and the next run
+// shows it without a lock, so she is never asked to pay for it again.
+TEST(PlayTest, WhatThePlayerBuysStaysUnlockedInTheNextRun) {
+    TempDir data;
+    std::ofstream(data.Path() / "prefs.json") << R"({"Balance":{"int":5000}})";
+    RunResult first = RunGame({"--log-level", "error", "--data-dir", data.Path().string(), "play", "--levels", "2"},
+                              data.Path() / "first.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // "Level 1 | step 2 CustomizeHair | played, ... | bought item 4 for 300 | balance 4700" -> ("hair", 3)
+    auto bought = [](const std::string& output) {
+        std::vector<std::pair<std::string, int>> items;
+        for (const std::string& line : Lines(output)) {
+            const std::optional<long> item = NumberAfter(line, "| bought item ");
+            if (!item) continue;
+            for (const char* kind : {"Hair", "Top", "Shoe", "Jewelry"})
+                if (line.find(std::string(" Customize") + kind + " |") != std::string::npos)
+                    items.emplace_back(kind, static_cast<int>(*item) - 1);
+        }
+        return items;
+    };
+    const auto firstBought = bought(first.output);
+    ASSERT_FALSE(firstBought.empty()) << first.output;
+    Engine::Json prefs = Engine::Json::parse(ReadFile(data.Path() / "prefs.json"), nullptr, false);
+    ASSERT_FALSE(prefs.is_discarded());
+    Engine::Json locks = Engine::Json::parse(prefs["ItemLockedList"]["string"].get<std::string>(), nullptr, false);
+    ASSERT_FALSE(locks.is_discarded());
+    for (const auto& [kind, index] : firstBought) {
+        std::string list = kind + "LockedList";
+        list[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(list[0])));
+        EXPECT_FALSE(locks[list][static_cast<size_t>(index)].get<bool>()) << kind << " " << index + 1 << " stored";
+    }
+    RunResult second = RunGame({"--log-level", "error", "--data-dir", data.Path().string(), "play", "--levels", "2"},
+                               data.Path() / "second.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    for (const auto& item : bought(second.output))
+        EXPECT_EQ(std::count(firstBought.begin(), firstBought.end(), item), 0)
+            << item.first << " " << item.second + 1 << " bought twice:\n" << second.output;
+}
+
+// With --screenshots every step that was seen leaves a picture of the main camera's view, named by level and step.
+TEST(PlayTest, ScreenshotsShowEachStepThatWasSeen) {
+    TempDir data;
+    RunResult run = RunGame({"--log-level", "error", "--data-dir", data.Path().string(), "play", "--levels", "1",
+                             "--screenshots"},
+                            data.Path() / "stdout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int steps = 0;
+    for (const std::string& line : Lines(run.output)) {
+        // "Level 1 | step 2 CustomizeHair | played, ..."
+        if (line.rfind("Level 1 | step ", 0) != 0 || line.find("passed unseen") != std::string::npos) continue;
+        const long index = NumberAfter(line, "| step ").value_or(-1);
+        const size_t nameAt = line.find(' ', line.find("| step ") + 7) + 1;
+        const std::string name = line.substr(nameAt, line.find(" |", nameAt) - nameAt);
+        char file[128];
+        std::snprintf(file, sizeof file, "L01_%02ld_%s.png", index, name.c_str());
+        const std::filesystem::path picture = data.Path() / "screenshots" / file;
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(std::filesystem::exists(picture)) << run.output;
+        RunResult decoded = RunProgram("python3", {"-c", kPngCheck, picture.string()}, data.Path() / "decoded.txt",
+                                       data.Path() / "decoder.txt");
+        EXPECT_EQ(decoded.exitCode, 0) << ReadFile(data.Path() / "decoder.txt");
+        EXPECT_EQ(decoded.output, "540x960\n");
+        ++steps;
+    }
+    EXPECT_GT(steps, 3) << run.output;
 }
 
 }  // namespace

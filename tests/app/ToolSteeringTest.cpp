@@ -81,6 +81,13 @@ TEST_F(ToolSteeringTest, BringsToolsOfEveryMappingOverTheTarget) {
         {"mapped, both inverted", mapped(D::Xaxis, true, D::Yaxis, true)},
         {"mapped, axes swapped", mapped(D::Yaxis, false, D::Xaxis, true)},
     };
+    // Targets the tool can reach on screen: the finger's horizontal movement drives depth, seen end-on.
+    const auto depth = [](MoveRaycaster& t) {
+        t.changeAxes = true;
+        t.horizontalAffects = MoveRaycaster::Direction::Zaxis;
+        t.clampYAxis = {-1.0f, 3.0f};
+        t.clampZAxis = {-1.0f, 1.0f};
+    };
     const std::vector<Vector3> targets = {{0.5f, 1.0f, 0.0f}, {-0.3f, 0.8f, 0.0f}, {0.1f, 1.3f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +104,14 @@ TEST_F(ToolSteeringTest, BringsToolsOfEveryMappingOverTheTarget) {
         steering.Reset();
         Destroy(tool->GetGameObject());
         Frames(1);
+    }
+    SCOPED_TRACE("depth");
+    MoveRaycaster* tool = MakeTool(depth);
+    for (const float y : {0.9f, 1.5f}) {
+        float distance = 1e9f;
+        const Vector3 target{0.0f, y, 0.0f};
+        Play(240, [&] { distance = steering.SteerTo(context, *camera, *tool->GetTransform(), target); });
+        EXPECT_LT(distance, 3.0f) << y;
     }
 }
 

@@ -159,6 +159,15 @@ TEST_F(HeadTurningTest, ATurnerWithoutATargetSwitchesItselfOff) {
     EXPECT_FALSE(lonely->Enabled());
 }
 
+TEST_F(HeadTurningTest, AStepPicksItsTurnerByPositionAndAMissingOneReadsNull) {
+    GameObject* rig = head->GetGameObject();
+    auto* second = rig->AddComponent<RotateHead>();
+    EXPECT_EQ(RotateHead::Nth(rig, 0), head);
+    EXPECT_EQ(RotateHead::Nth(rig, 1), second);
+    EXPECT_EQ(RotateHead::Nth(rig, 2), nullptr);
+    EXPECT_EQ(RotateHead::Nth(nullptr, 0), nullptr);
+}
+
 TEST_F(HeadTurningTest, TheCollidersFollowTheHeadTippedAndRestWhereItStopped) {
     Transform* pivot = head->GetTransform();
     pivot->SetRotation(Rotations::AngleAxis(20.0f, Vectors::Up));

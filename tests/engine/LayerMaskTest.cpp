@@ -13,7 +13,7 @@ TEST(LayerMaskTest, NamedLayersAndMasks) {
     };
     const Case layers[] = {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-        {"UI", 5},      {"IdlePlayer", 8},    {"IdleClient", 9},
+        {"UI", 5},      {"IdlePlayer", 8},    {"IdleClient", 9}, {"DollSkin", 10},
     };
     for (const Case& c : layers) {
         SCOPED_TRACE(c.name);
@@ -22,7 +22,7 @@ TEST(LayerMaskTest, NamedLayersAndMasks) {
     }
     for (const char* unknown : {"", "default", "Ignore  Raycast", "Idle Player", "UI "})
         EXPECT_EQ(LayerMask::NameToLayer(unknown), -1) << unknown;
-    for (int unnamed : {3, 6, 7, 10, 31, -1, 32}) EXPECT_EQ(LayerMask::LayerToName(unnamed), "") << unnamed;
+    for (int unnamed : {3, 6, 7, 11, 31, -1, 32}) EXPECT_EQ(LayerMask::LayerToName(unnamed), "") << unnamed;
 
     EXPECT_EQ(LayerMask::GetMask({"IdlePlayer", "IdleClient"}), (1 << 8) | (1 << 9));
     EXPECT_EQ(LayerMask::GetMask({"Default"}), 1);

@@ -29,14 +29,7 @@ protected:
     /// Boots at `levelIndex` and passes the steps before the box with the developer's next step.
     DollBox* ReachTheBox(int levelIndex) {
         Boot(levelIndex);
-        // A step that awards a key moves on once the key has flown: frames pass between the requests.
-        RunUntil([this] {
-            StepsManager* steps = Steps();
-            if (steps->currentStep.Get() && steps->currentStep->GetName() == "Box") return true;
-            steps->NextStep();
-            return false;
-        });
-        box = dynamic_cast<DollBox*>(Steps()->currentStep.Get());
+        box = dynamic_cast<DollBox*>(RunUntilStep("Box"));
         return box.Get();
     }
     void Settle(double seconds) { runtime->StepFor(seconds, 1.0 / 60.0); }

@@ -45,6 +45,18 @@ bool GameTest::RunUntil(const std::function<bool()>& done, double seconds) {
     return runtime->StepUntil(done, static_cast<int>(seconds * 60.0));
 }
 
+Step* GameTest::RunUntilStep(const std::string& name) {
+    // A step that awards a key moves on once the key has flown: frames pass between the requests.
+    RunUntil([this, &name] {
+        StepsManager* steps = Steps();
+        if (steps->currentStep.Get() && steps->currentStep->GetName() == name) return true;
+        steps->NextStep();
+        return false;
+    });
+    Step* current = Steps()->currentStep.Get();
+    return current && current->GetName() == name ? current : nullptr;
+}
+
 void GameTest::Click(Engine::UI::Button* button) {
     ASSERT_NE(button, nullptr);
     Engine::Ref<Engine::UI::Button> ref(button);

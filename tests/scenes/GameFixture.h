@@ -28,6 +28,9 @@ protected:
     /// Waits until `button` is shown and usable and neither the loading cover nor a fade covers the screen, then
     /// clicks it through the input layer.
     void Click(Engine::UI::Button* button);
+    /// Passes the current level's steps (the developer's next step) until the step named `name` is current; answers
+    /// it, or null when the level has none.
+    Step* RunUntilStep(const std::string& name);
     /// Runs until a new main level (a new steps manager) has begun its first step.
     bool RunUntilNextLevel();
 
