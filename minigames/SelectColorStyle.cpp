@@ -96,6 +96,7 @@ void SelectColorStyle::SelectStyle(int styleIndex) {
 }
 
 void SelectColorStyle::FinishSelection() {
+    gradeInfo->value = 1.0f;  // the style is chosen: the step's whole work
     MoveKeyToLastRunningStep();
     Invoke([this] { GoNextStep(); }, 0.25f, "GoNextStep");
 }
