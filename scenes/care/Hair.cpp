@@ -45,6 +45,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/care/CoveringHair.h"
 #include "scenes/care/HairMeshes.h"
+#include "scenes/care/Tools.h"
 
 #include <fmt/format.h>
 
@@ -563,6 +564,7 @@ StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const D
         step->raycasterScript = brush.follow;
         step->waitForFillScript = brush.gauge;
         brush.gauge->colorHairScript = step;
+        FillRing(*brush.gauge, ui, {380.0f, 420.0f});
         // The brush waits in the middle of its part.
         const DyeClamps clamps = ClampsOf(part.part);
         brush.follow->GetTransform()->SetLocalPosition(
