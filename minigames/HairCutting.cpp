@@ -49,6 +49,8 @@ void HairCutting::OnStepStart() {
 
 void HairCutting::ActivateStep() {
     isActivated = true;
+    // The rig glides from where it waits, not from the world's origin: on its way it would shave what it crossed.
+    if (auto* rig = particles.Get()) positionSmooth.SetCurrent(rig->Position());
     SetActive(tool, true);
     PopulateHairScript();
 }

@@ -225,6 +225,7 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     follow->clampYAxis = {head.y - kClipperReach * 0.6f, head.y + kClipperReach * 1.4f};  // up over the hairline
     follow->clampZAxis = {head.z - kClipperStandOff, head.z - kClipperStandOff};
     follow->lookAtObj = aim->GetTransform();
+    follow->alwaysRaycast = true;  // its aim on the head is known before the first touch
 
     GameObject* rig = Object("Clipper Rig", props);
     rig->GetTransform()->SetPosition(head);
@@ -237,6 +238,9 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     sphere->radius = 0.06f;
     trigger->SetLayer(Engine::Physics::kIgnoreRaycastLayer);
     trigger->AddComponent<RemoveHairTrigger>()->hairCuttingScript = cutting;
+    // The blade cuts only while the finger holds the clipper: the clipper switches it on and off.
+    sphere->SetEnabled(false);
+    follow->collider = sphere;
     cutting->hairFX = Effect("Hair Bits", rig, kMessyStyles[0].color, false);
     cutting->endFX = Effect("Cut Sparkle", rig, {1.0f, 0.95f, 0.6f, 1.0f}, false);
     ShowWhileCurrent(*cutting, props);

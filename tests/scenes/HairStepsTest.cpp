@@ -110,5 +110,26 @@ TEST_F(HairStepsTest, EveryStrayStrandLiesWithinTheClippersReach) {
     }
 }
 
+TEST_F(HairStepsTest, UntouchedTheClipperRestsOnTheHeadAndCutsNothing) {
+    Boot(2);
+    RunUntil([this] {
+        StepsManager* steps = Steps();
+        if (steps->currentStep.Get() && steps->currentStep->GetName() == "CutHair") return true;
+        steps->NextStep();
+        return false;
+    });
+    auto* cutting = dynamic_cast<HairCutting*>(Steps()->currentStep.Get());
+    ASSERT_NE(cutting, nullptr);
+    runtime->StepFor(3.0);
+    ASSERT_TRUE(cutting->isActivated);
+    ASSERT_FALSE(cutting->hairs.empty());
+    for (const auto& strand : cutting->hairs) EXPECT_FALSE(strand->cut);
+    const auto* clipper = cutting->raycasterObj->GetComponent<MoveRaycaster>();
+    const Engine::Vector3 centre = clipper->lookAtObj->Position();
+    const float fromCentre = glm::length(cutting->particles->Position() - centre);
+    EXPECT_GT(fromCentre, 0.1f) << "the blade rests on the head's surface, where the clipper aims";
+    EXPECT_LT(fromCentre, 0.3f);
+}
+
 }  // namespace
 }  // namespace Glimmora
