@@ -219,6 +219,22 @@ float ToolSteering::SteerTo(PlayerContext& context, const Engine::Camera& camera
     return SteerScreen(context, Engine::Vector2(toolPoint), screenTarget);
 }
 
+std::vector<Engine::Vector3> ToolSteering::Zigzag(const Engine::Vector3& start, const Engine::Vector3& across,
+                                                  const Engine::Vector3& down, int rows, int pointsPerRow) {
+    std::vector<Engine::Vector3> points;
+    const int perRow = std::max(pointsPerRow, 2);
+    for (int row = 0; row < rows; ++row) {
+        const float along = rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1) : 0.0f;
+        const Engine::Vector3 rowStart = start + down * along;
+        for (int i = 0; i < perRow; ++i) {
+            float share = static_cast<float>(i) / static_cast<float>(perRow - 1);
+            if (row % 2 == 1) share = 1.0f - share;
+            points.push_back(rowStart + across * share);
+        }
+    }
+    return points;
+}
+
 void ToolSteering::BeginStroke(std::vector<Engine::Vector3> worldPoints, float tolerancePixels) {
     stroke = std::move(worldPoints);
     strokeIndex = 0;

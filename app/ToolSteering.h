@@ -10,8 +10,8 @@
 //
 //     // hold the tool and bring it over a point of the doll
 //     if (steering.SteerTo(context, *camera, *tool, target) < 10.0f) { ...the step's own check... }
-//     // or sweep strokes: points in the world, in order
-//     if (!steering.Stroking()) steering.BeginStroke(points);
+//     // or sweep strokes: points in the world (where the tool should pass), in order
+//     if (!steering.Stroking()) steering.BeginStroke(ToolSteering::Zigzag(corner, across, down, rows));
 //     if (steering.Sweep(context, *camera, *tool)) steering.Release(context);
 //
 // The tool must answer the finger's position (the limb, plain and axis-mapped modes). A tool that keeps moving
@@ -65,6 +65,10 @@ public:
     float SteerTo(PlayerContext& context, const Engine::Camera& camera, const Engine::Transform& tool,
                   const Engine::Vector2& screenTarget);
 
+    /// Points for strokes that cover a rectangle: `rows` rows from `start` along `across`, each next row one step
+    /// further along `down` (the last at start + down), taken back and forth, `pointsPerRow` points a row.
+    static std::vector<Engine::Vector3> Zigzag(const Engine::Vector3& start, const Engine::Vector3& across,
+                                               const Engine::Vector3& down, int rows, int pointsPerRow = 2);
     /// Starts a stroke over `worldPoints`, taken in order.
     void BeginStroke(std::vector<Engine::Vector3> worldPoints, float tolerancePixels = 12.0f);
     /// One frame of the stroke: steers toward its current point, taking the next once the tool is within the

@@ -52,6 +52,12 @@ void RotateHead::Update() {
         Return(target);
         return;
     }
+    // Every release ends the drag, one that lifts over the interface too: else a later press that begins on the
+    // interface and slides onto the scene would carry on from the old drag's last point, and the head would jump.
+    if (Engine::Input::GetMouseButtonUp(0)) {
+        isActivated = false;
+        tempActive = false;
+    }
     auto* utility = Utility::instance.Get();
     if (utility && utility->CustomIsFingerOverUI()) return;
     Drag(target);
@@ -71,10 +77,6 @@ void RotateHead::Drag(Engine::Transform& target) {
     if (Engine::Input::GetMouseButtonDown(0)) {
         lastMousePos = Engine::Input::MousePosition();
         tempActive = true;
-    }
-    if (Engine::Input::GetMouseButtonUp(0)) {
-        isActivated = false;
-        tempActive = false;
     }
     if (Engine::Input::GetMouseButton(0) && tempActive) {
         const Engine::Vector3 mouse = Engine::Input::MousePosition();

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "minigames/SprayHitSource.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ namespace Glimmora {
 
 class BodyPaint;
 
-class SprayControl : public Engine::Component {
+class SprayControl : public Engine::Component, public SprayHitSource {
 public:
     enum class Direction : int32_t { Xaxis = 0, Yaxis = 1, Zaxis = 2 };
 
@@ -55,8 +56,9 @@ public:
     bool horizontalX = false, horizontalY = false, horizontalZ = false;
     bool verticalX = false, verticalY = false, verticalZ = false;
 
-    bool Activated() const { return isRealActivated; }
-    const Engine::RaycastHit& HitInfo() const { return hitInfo; }
+    bool Activated() const override { return isRealActivated; }
+    const Engine::RaycastHit& HitInfo() const override { return hitInfo; }
+    bool HitPos() const override { return hitPos; }
 
     void Awake() override;
     void Update() override;

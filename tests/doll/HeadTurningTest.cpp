@@ -119,11 +119,26 @@ TEST_F(HeadTurningTest, DraggingMovesTheTargetAgainstTheFingerInsideItsBoxAndThe
 }
 
 TEST_F(HeadTurningTest, APressOnTheInterfaceDoesNotTurnTheHead) {
-    Press({150.0f, 150.0f});
-    MoveBy({300.0f, 300.0f});  // off the panel now, still the same press
-    MoveBy({6.0f, 0.0f});
-    ExpectNear(target->GetTransform()->Position(), kOrigin);
-    Lift();
+    struct Case {
+        const char* name;
+        bool dragBefore;  // a drag on the scene first, released over the interface
+    };
+    for (const Case& c : {Case{"a first press", false}, Case{"after a drag released over the interface", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.dragBefore) {
+            Press(kCentre);
+            MoveBy({6.0f, 0.0f});
+            finger = {150.0f, 150.0f};
+            MoveBy({0.0f, 0.0f});
+            Lift();
+        }
+        target->GetTransform()->SetPosition(kOrigin);
+        Press({150.0f, 150.0f});
+        MoveBy({300.0f, 300.0f});  // off the panel now, still the same press
+        MoveBy({6.0f, 0.0f});
+        ExpectNear(target->GetTransform()->Position(), kOrigin);
+        Lift();
+    }
 }
 
 TEST_F(HeadTurningTest, TheReturnGlidesBackAtItsSpeedThenSwitchesTheTurnerOff) {

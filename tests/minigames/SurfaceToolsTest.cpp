@@ -18,6 +18,7 @@
 #include "minigames/RaycastFromObject.h"
 #include "minigames/RaycastFromObjectSPRAY.h"
 #include "minigames/ShootLaserOnEyeSquidDoll.h"
+#include "minigames/SprayControl.h"
 #include "minigames/SprayHitSource.h"
 #include "tests/doll/StageCamera.h"
 #include "tests/engine/UITestFixture.h"
@@ -222,6 +223,17 @@ TEST_F(SurfaceToolsTest, ASprayFollowerRidesTheCansHitAndShowsItsMarkWhileTheCan
     }
     ExpectNear(object->GetTransform()->Up(), {0.0f, 0.0f, -1.0f}, 1e-3f);  // along the normal when inverted
     Lift();
+}
+
+TEST_F(SurfaceToolsTest, ASprayFollowerFindsTheBodyPaintCan) {
+    GameObject* canObject = GameObject::Create("Can");
+    auto* can = canObject->AddComponent<SprayControl>();
+    GameObject* object = GameObject::Create("Nozzle");
+    object->SetActive(false);
+    auto* follower = object->AddComponent<RaycastFromObjectSPRAY>();
+    follower->rayCasterObj = canObject;
+    object->SetActive(true);
+    EXPECT_EQ(follower->sprayRef.Get(), can);
 }
 
 TEST_F(SurfaceToolsTest, ThePaintRaycasterMarksTheTexelUnderThePointerInItsOwnMaskOnly) {
