@@ -7,6 +7,7 @@ class ScriptedPlayer;
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
 void AddWashingPlaybooks(ScriptedPlayer& player);
+void AddHairPlaybooks(ScriptedPlayer& player);
 void AddPaintPlaybooks(ScriptedPlayer& player);
 void AddCustomizePlaybooks(ScriptedPlayer& player);
 void AddMakeUpPlaybooks(ScriptedPlayer& player);

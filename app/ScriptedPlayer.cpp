@@ -128,6 +128,7 @@ void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
     AddWashingPlaybooks(player);
     AddCustomizePlaybooks(player);
+    AddHairPlaybooks(player);
     AddClosingPlaybooks(player);
     AddPaintPlaybooks(player);
     AddFramePlaybooks(player);

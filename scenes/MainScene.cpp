@@ -63,6 +63,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/care/MakeUp.h"
 #include "scenes/care/MainSelectionStep.h"
+#include "scenes/care/Hair.h"
 #include "scenes/care/Washing.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
@@ -349,7 +350,12 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.revengeLevelObject = {intro->revengeButton->GetGameObject()};
     loader.challengeLevelObject = {intro->challengeButton->GetGameObject()};
 
-    loader.messyHairEntreeSteps = Stage(steps, optional, {"CutHair"});
+    const Care::StepParents parents{steps.stepsRoot, steps.cameraRoot, steps.uiRoot};
+    auto careStage = [&optional](Care::StepObjects list) {
+        for (const auto& object : list) optional.push_back(object.Get());
+        return list;
+    };
+    loader.messyHairEntreeSteps = careStage(Care::BuildCutHair(parents, loader, doll));
     for (const Ref<GameObject>& step :
          Washing::Build([&](const std::string& name) { return steps.AddSlot(name); }, loader, doll))
         optional.push_back(step.Get());
@@ -366,13 +372,6 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.fixRightLowerLegEntreeSteps = Stage(steps, optional, {"FixRightLowerLeg"});
     loader.fixLeftUpperLegEntreeSteps = Stage(steps, optional, {"FixLeftUpperLeg"});
     loader.fixLeftLowerLegEntreeSteps = Stage(steps, optional, {"FixLeftLowerLeg"});
-    // A task that picks from an item list; a mini-level of its own.
-    auto itemTask = [&](const char* name, RVType kind) {
-        Step* step = steps.AddWithItems<Step>(name, kind);
-        step->logMiniLevel = true;
-        optional.push_back(step->GetGameObject());
-        return step->GetGameObject();
-    };
     GameObject* bodyPaintUI = nullptr;
     auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
     bodyPaint->logMiniLevel = true;
@@ -380,8 +379,8 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     CarePaint::BuildBodyPaint(*bodyPaint, bodyPaintUI, doll);
     optional.push_back(bodyPaint->GetGameObject());
     loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
-    loader.combHairEntreeSteps = Stage(steps, optional, {"CombHair"});
-    loader.hairDyeEntreeSteps = {itemTask("HairDye", RVType::HairDye)};
+    loader.combHairEntreeSteps = careStage(Care::BuildCombHair(parents, loader, doll));
+    loader.hairDyeEntreeSteps = careStage(Care::BuildHairDye(parents, loader, doll));
     Care::BuildMakeUp({steps.stepsRoot, steps.cameraRoot, steps.uiRoot}, loader, optional, doll);
     // The make-up work closes with drawing a face design, which also chooses the level's ending.
     GameObject* drawFaceUI = nullptr;
@@ -449,16 +448,8 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     for (GameObject* object : optional) loader.allStepsToTurnOff.push_back(object);
 }
 
-// The dirty, messy and combable variants the template and the client orders pick by index.
-void BuildDollVariants(StepLoader& loader, GameObject* doll) {
-    auto models = [&](const char* kind, int count) {
-        StepObjects list;
-        for (int i = 0; i < count; ++i) list.push_back(InactiveObject(fmt::format("{} {}", kind, i), doll));
-        return list;
-    };
-    loader.messyHairModels = models("Messy Hair", 3);
-    loader.combHairModels = models("Comb Hair", 2);
-    loader.hairDyeModels = models("Dye Hair", 3);
+// The messy face and dirty body pictures the template and the client orders pick by index.
+void BuildDollVariants(StepLoader& loader) {
     for (int i = 1; i <= 2; ++i) {
         loader.messyFaceTextures.push_back(
             Engine::Resources::Load<Engine::TextureAsset>(fmt::format("Textures/Face/Messy Face {}", i)));
@@ -649,7 +640,7 @@ void BuildMainScene() {
     BindCustomizeModels(*loader, doll);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
-    BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
+    BuildDollVariants(*loader);
     BuildDollSetup(stepsObject, *loader, doll);
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
