@@ -61,12 +61,8 @@ Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat fo
 }
 
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
-    const std::vector<uint8_t> png = picture.EncodeToPNG();
-    if (png.empty()) {
-        Engine::Log::Warning(fmt::format("Picture {} not written: it could not be encoded", fileName));
-        return false;
-    }
-    return Engine::Files::Write(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    // Encoding and the disk take longer than a frame: the engine's writer does both on a snapshot of the pixels.
+    return Engine::ImageConversion::WritePNGLater(picture, fileName);
 }
 
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format) {

@@ -50,9 +50,10 @@ public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
     Engine::Texture2D* Load(const std::string& fileName) {
+        // Files waits for a write of the picture still on its way, so the stamp below is the new file's.
         const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
         std::error_code error;
-        if (!path || !std::filesystem::is_regular_file(*path, error)) {
+        if (!path || !Engine::Files::FileExists(fileName)) {
             Forget(fileName);
             return nullptr;
         }
