@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Texture2D.h"
 #include "minigames/DollBox.h"
 
@@ -45,9 +46,11 @@ void TakeTheDollsPicture(benchmark::State& state) {
     Ratio ratio;
     double encodeSeconds = 0.0;
     size_t bytes = 0;
+    Engine::SoftwareRenderer::Stats stats;
     for (auto _ : state) {
         ratio.TimeEngine([&] {
             camera->Render();
+            stats = Engine::SoftwareRenderer::LastStats();
             Engine::Texture2D* read = Glimmora::ReadPicture(*picture, Engine::TextureFormat::RGBA32);
             const auto start = std::chrono::steady_clock::now();
             bytes = read->EncodeToPNG().size();
@@ -60,6 +63,9 @@ void TakeTheDollsPicture(benchmark::State& state) {
     ratio.Report(state, "ratio_to_frame");
     state.counters["encode_share"] = ratio.EngineSeconds() > 0.0 ? encodeSeconds / ratio.EngineSeconds() : 0.0;
     state.counters["png_bytes"] = static_cast<double>(bytes);
+    state.counters["triangles"] = stats.trianglesRasterized;
+    state.counters["pixels_written"] = static_cast<double>(stats.pixelsWritten);
+    state.counters["renderers"] = stats.renderers;
     Engine::Log::SetEnabled(true);
 }
 BENCHMARK(TakeTheDollsPicture)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/RectTransform.h"
+
 #include "engine/CallBoundary.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -602,6 +604,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
     }
     GameObject* rootCopy = copies.front();
     Transform* rootTransform = rootCopy->transform;
+    RectTransform::HierarchyChanged();
     const Transform* sourceRoot = original->transform;
     if (parent) {
         if (worldPositionStays) {

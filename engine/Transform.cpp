@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ uint64_t transformVersionCounter = 1;
 }
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPosition(other.localPosition), localRotation(other.localRotation),
+    : Component(other), isRect(other.isRect), localPosition(other.localPosition), localRotation(other.localRotation),
       localScale(other.localScale) {
     localVersion = ++transformVersionCounter;
 }
@@ -145,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent) parent->RemoveChild(this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    RectTransform::HierarchyChanged();
     if (worldPositionStays) {
         if (parent) {
             localPosition = parent->InverseTransformPoint(worldPosition);
@@ -236,6 +238,7 @@ void Transform::DetachChildren() {
 void Transform::RemoveChild(Transform* child) {
     std::erase(children, child);
     child->parent = nullptr;
+    RectTransform::HierarchyChanged();
 }
 
 }  // namespace Engine

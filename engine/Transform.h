@@ -80,6 +80,11 @@ public:
 
     /// Bumped on every change of this transform or any parent; readers cache world data against it.
     uint64_t Version() const;
+    /// True for a UI rectangle (RectTransform::Of casts without a type search).
+    bool IsRect() const { return isRect; }
+
+protected:
+    bool isRect = false;
 
 private:
     friend class GameObject;
