@@ -39,8 +39,11 @@ Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat fo
 /// line when the name is refused; a write that fails later is logged then and reported at quit.
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName);
 /// The PNG file `fileName` in the data folder decoded into a new picture (its size and `format`), owned by the
-/// current runtime; null with a warning when it is missing or no picture.
+/// current runtime; null with a warning when it is missing or no picture. A picture this run wrote there whose
+/// write is still on its way is taken as written, without waiting for the disk.
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format);
+/// True when `fileName` is a file in the data folder or a picture this run wrote there is on its way; never waits.
+bool HasPicture(std::string_view fileName);
 /// Destroys a picture made by the functions above (null is fine).
 void DestroyPicture(Engine::Texture2D* picture);
 

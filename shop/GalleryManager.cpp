@@ -50,7 +50,14 @@ public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
     Engine::Texture2D* Load(const std::string& fileName) {
-        // Files waits for a write of the picture still on its way, so the stamp below is the new file's.
+        if (Engine::Files::IsWritePending(fileName)) {
+            // Just taken and still on its way to the disk: shown as written, and read from its file next time.
+            Entry& pending = entries[fileName];
+            DestroyPicture(pending.picture.Get());
+            pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
+            pending.stamp = Stamp{};
+            return pending.picture.Get();
+        }
         const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
         std::error_code error;
         if (!path || !Engine::Files::FileExists(fileName)) {
