@@ -605,10 +605,12 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             auto* childCopy = static_cast<GameObject*>(ObjectRegistry::Resolve(map[child->GetGameObject()->Id().index]));
             childCopy->transform->parent = copies[i]->transform;
             copies[i]->transform->children.push_back(childCopy->transform);
+            childCopy->transform->MarkChanged();  // nothing kept from before it had its parent
         }
     }
     GameObject* rootCopy = copies.front();
     Transform* rootTransform = rootCopy->transform;
+    rootTransform->MarkChanged();
     RectTransform::HierarchyChanged();
     const Transform* sourceRoot = original->transform;
     if (parent) {

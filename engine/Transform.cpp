@@ -42,8 +42,14 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    // Every change here or in a parent, re-parenting included, bumps the version past any kept one.
+    const uint64_t version = Version();
+    if (keptWorldVersion != version) {
+        const Matrix4x4 local = TRS(localPosition, localRotation, localScale);
+        keptWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+        keptWorldVersion = version;
+    }
+    return keptWorld;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -238,6 +244,7 @@ void Transform::DetachChildren() {
 void Transform::RemoveChild(Transform* child) {
     std::erase(children, child);
     child->parent = nullptr;
+    child->MarkChanged();
     RectTransform::HierarchyChanged();
 }
 

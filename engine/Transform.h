@@ -98,6 +98,9 @@ private:
     Transform* parent = nullptr;        // owned by the runtime; kept valid by the destroy flush
     std::vector<Transform*> children;   // in sibling order
     uint64_t localVersion = 0;
+    // The world matrix is asked for far more often than transforms move: kept with the Version it was made at.
+    mutable Matrix4x4 keptWorld{1.0f};
+    mutable uint64_t keptWorldVersion = 0;
 };
 
 }  // namespace Engine
