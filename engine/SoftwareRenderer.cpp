@@ -515,10 +515,12 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             items.push_back({renderer, mesh, material, drawn, queue, centre.z, items.size(), overlay});
         }
     }
-    // Opaque first in queue order; blended after, far to near.
+    // Opaque first in queue order, each queue near to far so hidden pixels fail the depth test before they are
+    // shaded (a renderer's layers keep their order); blended after, far to near.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
         if (x.queue != y.queue) return x.queue < y.queue;
-        if (x.queue >= kBlendedQueue && x.viewDepth != y.viewDepth) return x.viewDepth > y.viewDepth;
+        if (x.renderer != y.renderer && x.viewDepth != y.viewDepth)
+            return x.queue >= kBlendedQueue ? x.viewDepth > y.viewDepth : x.viewDepth < y.viewDepth;
         return x.order < y.order;
     });
 
