@@ -6,7 +6,6 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/Time.h"
 
 #include <algorithm>
 #include <string>
@@ -19,23 +18,28 @@ constexpr const char* kLevelTemplatesFolder = "Level Data";
 constexpr size_t kTemplatesPerFrame = 4;
 }  // namespace
 
-void Loading::Start() { StartCoroutine(OpenMain()); }
+void Loading::Start() {
+    StartCoroutine(ReadLevelTemplates());
+    StartCoroutine(OpenMain());
+}
+
+Engine::Routine Loading::ReadLevelTemplates() {
+    // The gallery reads every level template at its first start: a few each frame of this scene's wait, so neither
+    // the wait nor that start has a long frame. What the wait leaves is read when first asked for.
+    const std::vector<std::string> templates =
+        Engine::Runtime::Current().Service<Engine::AssetDatabase>().ListFolder(kLevelTemplatesFolder);
+    for (size_t next = 0; next < templates.size();) {
+        for (size_t end = std::min(templates.size(), next + kTemplatesPerFrame); next < end; ++next)
+            Engine::Resources::Load<LevelTemplate>(templates[next]);
+        co_await Engine::NextFrame();
+    }
+}
 
 Engine::Routine Loading::OpenMain() {
     // The level catalogue (every item picture) is most of what the first build of "Main" reads; read here, in
     // the start scene's wait, it is already loaded when "Main" is built, which then fits in a frame.
     Engine::Resources::Load<LevelDataCatalog>(LevelDataCatalog::kPath);
-    // So are the level templates, which the gallery reads at its first start: a few each frame of the wait, so
-    // neither this wait nor that start has a long frame. What the wait leaves is read when first asked for.
-    const float opensAt = Engine::Time::TimeSinceStart() + loadingScreenWaitDuration;
-    const std::vector<std::string> templates =
-        Engine::Runtime::Current().Service<Engine::AssetDatabase>().ListFolder(kLevelTemplatesFolder);
-    for (size_t next = 0; next < templates.size() && Engine::Time::TimeSinceStart() < opensAt;) {
-        for (size_t end = std::min(templates.size(), next + kTemplatesPerFrame); next < end; ++next)
-            Engine::Resources::Load<LevelTemplate>(templates[next]);
-        co_await Engine::NextFrame();
-    }
-    co_await Engine::WaitSeconds(opensAt - Engine::Time::TimeSinceStart());
+    co_await Engine::WaitSeconds(loadingScreenWaitDuration);
     if (LoadingScreen* screen = LoadingScreen::instance.Get()) {
         screen->StartLoadingNewScene("Main", "", false, false);
     } else {
