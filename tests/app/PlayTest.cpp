@@ -2,6 +2,7 @@
 #include "engine/Json.h"
 #include "tests/support/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -292,9 +293,8 @@ TEST(PlayTest, ARunWhoseProgressCannotBeStoredSaysSoAndFails) {
                                 out.Path() / "stdout.txt", out.Path() / "stderr.txt");
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.errors.find("Progress is not saved: "), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find("'" + (data.Path() / c.lost).string() + "' could not be written"),
-                  std::string::npos)
-            << run.errors;
+        const std::string lost = fmt::format("'{}' could not be written", (data.Path() / c.lost).string());
+        EXPECT_NE(run.errors.find(lost), std::string::npos) << run.errors;
         EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
     }
 }
