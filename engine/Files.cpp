@@ -227,6 +227,8 @@ bool Files::WriteLater(std::string_view name, std::function<std::string()> produ
 bool Files::IsWritePending(std::string_view name) {
     const WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
     if (!writes || writes->PendingCount() == 0) return false;
+    // Readers ask for many files while a few are written: most are told apart by their last name, unresolved.
+    if (!writes->MayBePending(WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename())) return false;
     std::optional<Target> target = Reach(name, false);
     return target && writes->IsPending(target->relative);
 }

@@ -43,6 +43,10 @@ bool WriteBehind::IsPending(const std::filesystem::path& relative) const {
     return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative == normal; });
 }
 
+bool WriteBehind::MayBePending(const std::filesystem::path& leaf) const {
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative.filename() == leaf; });
+}
+
 void WriteBehind::WaitFor(const std::filesystem::path& relative, bool below) {
     const std::filesystem::path normal = relative.lexically_normal();
     size_t count = 0;

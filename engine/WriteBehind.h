@@ -31,6 +31,8 @@ public:
               std::function<std::string()> produce);
     /// True while a write of `relative` is queued or running.
     bool IsPending(const std::filesystem::path& relative) const;
+    /// False when no write on its way ends in the file name `leaf` (a check that needs no resolving).
+    bool MayBePending(const std::filesystem::path& leaf) const;
     /// Waits for the writes of `relative`; with `below`, also for those of anything inside that folder.
     void WaitFor(const std::filesystem::path& relative, bool below = false);
     /// Waits for every write handed so far.
