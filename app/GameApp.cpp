@@ -4,11 +4,13 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/WriteBehind.h"
 #include "scenes/GameScenes.h"
 #include "services/native/NativeSdkSimulator.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <fmt/ranges.h>
 #include <iostream>
 #include <thread>
 
@@ -84,10 +86,17 @@ int GameApp::Run(const std::function<bool()>& perFrame) {
 }
 
 std::optional<std::string> GameApp::UnsavedProgress() {
+    std::vector<std::string> lost;
     Engine::Preferences* prefs = runtime ? runtime->FindService<Engine::Preferences>() : nullptr;
-    if (!prefs || !prefs->HasUnsavedChanges()) return std::nullopt;
-    return fmt::format("'{}' could not be written ({})", prefs->FilePath().string(),
-                       prefs->SaveError().empty() ? "the reason is unknown" : prefs->SaveError());
+    if (prefs && prefs->HasUnsavedChanges())
+        lost.push_back(fmt::format("'{}' could not be written ({})", prefs->FilePath().string(),
+                                   prefs->SaveError().empty() ? "the reason is unknown" : prefs->SaveError()));
+    // Pictures and stored looks written behind the frame: quitting waited for them.
+    if (Engine::WriteBehind* writes = runtime ? runtime->FindService<Engine::WriteBehind>() : nullptr)
+        for (const auto& [file, error] : writes->Failures())
+            lost.push_back(fmt::format("'{}' could not be written ({})", (options.dataDirectory / file).string(), error));
+    if (lost.empty()) return std::nullopt;
+    return fmt::format("{}", fmt::join(lost, "; "));
 }
 
 void GameApp::Shutdown() {

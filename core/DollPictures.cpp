@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
 #include <span>
 
 namespace Glimmora {
@@ -19,6 +21,72 @@ namespace {
 
 // A decoded file takes the size of its picture; this is only the size it starts from.
 constexpr int kLoadStartSize = 512;
+
+/// The pictures this run handed to the writer, by file name, kept (sharing their pixels) while their writes are
+/// on the way: a reader in that time takes the picture as written instead of waiting for the disk.
+class WrittenPictures : public Engine::EngineService {
+public:
+    explicit WrittenPictures(Engine::Runtime&) {}
+
+    void Keep(const Engine::Texture2D& picture, std::string_view fileName) {
+        Prune();
+        auto* kept = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(1, 1, picture.Format(), false, true);
+        kept->SharePixels(picture);
+        Engine::Ref<Engine::Texture2D>& slot = pictures[std::string(fileName)];
+        DestroyPicture(slot.Get());
+        slot = kept;
+    }
+
+    /// The picture on its way to `fileName`, or null when none is.
+    const Engine::Texture2D* OnItsWay(std::string_view fileName) {
+        auto it = pictures.find(fileName);
+        if (it == pictures.end()) return nullptr;
+        if (!it->second || !Engine::Files::IsWritePending(fileName)) {
+            DestroyPicture(it->second.Get());
+            pictures.erase(it);
+            return nullptr;
+        }
+        return it->second.Get();
+    }
+
+private:
+    void Prune() {
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (it->second && Engine::Files::IsWritePending(it->first)) {
+                ++it;
+                continue;
+            }
+            DestroyPicture(it->second.Get());
+            it = pictures.erase(it);
+        }
+    }
+
+    std::map<std::string, Engine::Ref<Engine::Texture2D>, std::less<>> pictures;
+};
+
+/// A new picture in `format` with the pixels of one on its way to `fileName`, as decoding the file would give.
+Engine::Texture2D* TakeOnItsWay(std::string_view fileName, Engine::TextureFormat format) {
+    const Engine::Texture2D* written =
+        Engine::Runtime::Current().Service<WrittenPictures>().OnItsWay(fileName);
+    if (!written) return nullptr;
+    auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(written->Width(), written->Height(),
+                                                                              format, false, true);
+    picture->SetName(std::string(fileName));
+    if (format == written->Format()) {
+        picture->SharePixels(*written);
+    } else {
+        // The file keeps alpha only for RGBA32 pictures; a picture read without it is opaque.
+        std::span<Engine::Color32> out = picture->EditPixels();
+        const std::vector<Engine::Color32>& in = written->RawPixels();
+        const bool opaque = format == Engine::TextureFormat::RGB24 || written->Format() == Engine::TextureFormat::RGB24;
+        for (size_t i = 0; i < out.size() && i < in.size(); ++i) {
+            out[i] = in[i];
+            if (opaque) out[i].a = 255;
+        }
+        picture->Apply();
+    }
+    return picture;
+}
 
 }  // namespace
 
@@ -61,15 +129,14 @@ Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat fo
 }
 
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
-    const std::vector<uint8_t> png = picture.EncodeToPNG();
-    if (png.empty()) {
-        Engine::Log::Warning(fmt::format("Picture {} not written: it could not be encoded", fileName));
-        return false;
-    }
-    return Engine::Files::Write(fileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    // Encoding and the disk take longer than a frame: the engine's writer does both on a snapshot of the pixels.
+    if (!Engine::ImageConversion::WritePNGLater(picture, fileName)) return false;
+    Engine::Runtime::Current().Service<WrittenPictures>().Keep(picture, fileName);
+    return true;
 }
 
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format) {
+    if (Engine::Texture2D* written = TakeOnItsWay(fileName, format)) return written;
     if (!Engine::Files::FileExists(fileName)) {
         Engine::Log::Warning(fmt::format("Picture {} not loaded: there is no such file", fileName));
         return nullptr;
@@ -87,13 +154,17 @@ Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat 
     return picture;
 }
 
+bool HasPicture(std::string_view fileName) {
+    return Engine::Files::IsWritePending(fileName) || Engine::Files::FileExists(fileName);
+}
+
 void DestroyPicture(Engine::Texture2D* picture) {
     if (picture) Engine::Runtime::Current().DestroyObjectAsset(picture);
 }
 
 Engine::Texture2D* LoadDollPicture(int levelNumber, bool fantasy) {
     const std::string fileName = DollPictureFileName(levelNumber, fantasy);
-    if (!Engine::Files::FileExists(fileName)) return nullptr;
+    if (!HasPicture(fileName)) return nullptr;
     return LoadPicture(fileName, Engine::TextureFormat::RGB24);
 }
 

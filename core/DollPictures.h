@@ -34,12 +34,16 @@ Engine::Texture2D* ReadPicture(Engine::RenderTexture& source, Engine::TextureFor
 /// Any picture (a texture, a render texture) copied through a temporary render target into a new picture of its
 /// size, owned by the current runtime until its holder destroys it; null without a source.
 Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat format);
-/// Encodes `picture` as PNG into `fileName` in the data folder, replacing a file of that name; false with a log
-/// line when it could not be written.
+/// Encodes `picture` as PNG into `fileName` in the data folder, replacing a file of that name, behind the frame:
+/// the picture may change or go at once, and every later read of the file sees the new picture. False with a log
+/// line when the name is refused; a write that fails later is logged then and reported at quit.
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName);
 /// The PNG file `fileName` in the data folder decoded into a new picture (its size and `format`), owned by the
-/// current runtime; null with a warning when it is missing or no picture.
+/// current runtime; null with a warning when it is missing or no picture. A picture this run wrote there whose
+/// write is still on its way is taken as written, without waiting for the disk.
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format);
+/// True when `fileName` is a file in the data folder or a picture this run wrote there is on its way; never waits.
+bool HasPicture(std::string_view fileName);
 /// Destroys a picture made by the functions above (null is fine).
 void DestroyPicture(Engine::Texture2D* picture);
 

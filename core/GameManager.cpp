@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+
+#include <limits>
 #include <string>
 
 namespace Glimmora {
@@ -51,6 +53,11 @@ void GameManager::Awake() {
         }
     }
     optionalLevelsStarted = PlayerPrefs::GetInt(kOptionalLevelsStartedKey, 0);
+    if (optionalLevelsStarted < 0) {
+        Engine::Log::Warning(fmt::format("Stored \"{}\" = {} is no count of levels; counting from 0",
+                                         kOptionalLevelsStartedKey, optionalLevelsStarted));
+        optionalLevelsStarted = 0;
+    }
     isTutorial = PlayerPrefs::GetInt(kIsTutorialKey, 1) != 0;
     if (outsideSequence) {
         ResetLevelIndex();
@@ -129,7 +136,8 @@ void GameManager::StartLevel() {
     optionalLevel = DecideOptionalLevel();
     Brannic_Kestrova* analytics = Brannic_Kestrova::instance.Get();
     if (optionalLevel) {
-        optionalLevelsStarted += 1;
+        // A count at its largest stays there: stored data must not make it overflow.
+        if (optionalLevelsStarted < std::numeric_limits<int32_t>::max()) optionalLevelsStarted += 1;
         if (analytics) analytics->OptionalLevelStarted(missionID, optionalLevelsStarted);
     } else if (analytics) {
         analytics->MissionStarted(missionID);

@@ -107,6 +107,7 @@ void Intro::OnEnable() {
 }
 
 void Intro::OnDestroy() {
+    DestroyPicture(announcedPicture.Get());
     GalleryManager::CloseGallery.Remove(this, &Intro::CloseGallery);
     if (ClientManager* clients = ClientManager::instance.Get())
         clients->AllowNextClient.Remove(this, &Intro::TurnOnNextClientButton);
@@ -389,8 +390,10 @@ Engine::Routine Intro::ShowIdleOutfitUnlocked(bool isPrevLevelFantasy) {
     const GameManager* game = GameManager::instance.Get();
     const std::string fileName =
         PreviousDollPictureFileName(GameLevelIndex(), game && game->GetFantasyLevelState(), isPrevLevelFantasy);
-    Engine::Texture2D* picture =
-        Engine::Files::FileExists(fileName) ? LoadPicture(fileName, Engine::TextureFormat::RGB24) : nullptr;
+    // One decoded picture at a time: the last announcement's goes with this one, and with the intro.
+    DestroyPicture(announcedPicture.Get());
+    Engine::Texture2D* picture = HasPicture(fileName) ? LoadPicture(fileName, Engine::TextureFormat::RGB24) : nullptr;
+    announcedPicture = picture;
     if (picture) {
         if (Engine::UI::RawImage* image = idleOutfitUnlockedImage.Get()) image->texture = picture;
         if (Engine::UI::RawImage* image = inBubbleIdleOutfitUnlockedImage.Get()) image->texture = picture;

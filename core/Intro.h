@@ -10,6 +10,7 @@
 
 namespace Engine {
 class GameObject;
+class Texture2D;
 class VirtualCamera;
 namespace UI {
 class Button;
@@ -57,6 +58,7 @@ public:
     bool fantasyMode = false;             // the fantasy start button is the visible one
     bool stopChecks = false;              // the first idle theme was found unlocked; first-level checks are over
     bool isShowingImageSequence = false;  // the outfit-unlocked picture sequence runs
+    Engine::Ref<Engine::Texture2D> announcedPicture;  // decoded for the picture sequence; the intro frees it
 
     /// The objects of the two fix-it buttons (hidden by the step loader on special levels).
     Engine::GameObject* fantasyFixIt() const;

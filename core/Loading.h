@@ -1,6 +1,6 @@
 #pragma once
-// The start scene's loader: after a short wait, in which it reads the level catalogue, it opens "Main" through
-// the loading screen.
+// The start scene's loader: after a short wait, in which it reads the level catalogue and the level templates,
+// it opens "Main" through the loading screen.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -15,6 +15,7 @@ public:
 
 private:
     Engine::Routine OpenMain();
+    Engine::Routine ReadLevelTemplates();
 };
 
 }  // namespace Glimmora

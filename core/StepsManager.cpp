@@ -83,8 +83,9 @@ Engine::Routine StepsManager::StartSequence() {
     co_await DestroySkippedSteps();
 
     hasWatchedAnyRV = false;
-    NextStep();
+    // Cleared before the first step begins: a first step that ends at once (the first level's intro) keeps its grade.
     gradingSystem.Clear();
+    NextStep();
     entreeStepCount = 0;
     if (!stepCountOfEactEntreeStep.empty()) tempStepCount = stepCountOfEactEntreeStep.front();
 }

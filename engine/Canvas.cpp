@@ -47,7 +47,7 @@ std::vector<Canvas*> Canvas::EnabledCanvases() {
     return canvases;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 

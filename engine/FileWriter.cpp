@@ -9,57 +9,63 @@
 namespace Engine {
 
 FileWriter::~FileWriter() {
-    Wait();
     {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return endedThrough == lastHanded; });
         stopping = true;
     }
     changed.notify_all();
     if (thread.joinable()) thread.join();
 }
 
-void FileWriter::Start(std::shared_ptr<const FolderHandle> folder, std::filesystem::path name,
-                       std::function<std::string()> produce) {
-    assert(!inHand && "the previous write was not collected");
+FileWriter::Ticket FileWriter::Start(std::shared_ptr<const FolderHandle> folder, std::filesystem::path name,
+                                     std::function<std::string()> produce) {
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    Ticket ticket = 0;
     {
         std::lock_guard lock(mutex);
-        job = Job{std::move(folder), std::move(name), std::move(produce)};
-        produced = false;
-        outcome.reset();
+        ticket = ++lastHanded;
+        queue.push_back(Job{ticket, std::move(folder), std::move(name), std::move(produce)});
     }
-    inHand = true;
     changed.notify_all();
+    return ticket;
 }
 
-bool FileWriter::Produced() const {
+bool FileWriter::Produced(Ticket ticket) const {
     std::lock_guard lock(mutex);
-    return produced;
+    return ticket <= producedThrough;
 }
 
-std::optional<FileWriter::Outcome> FileWriter::Poll() {
-    if (!inHand) return std::nullopt;
+std::optional<FileWriter::Outcome> FileWriter::Poll(Ticket ticket) {
     std::lock_guard lock(mutex);
-    if (!outcome) return std::nullopt;
-    inHand = false;
-    return std::exchange(outcome, std::nullopt);
+    auto it = outcomes.find(ticket);
+    if (it == outcomes.end()) {
+        assert(ticket > endedThrough && "the write's outcome was already collected");
+        return std::nullopt;
+    }
+    Outcome outcome = std::move(it->second);
+    outcomes.erase(it);
+    return outcome;
 }
 
-std::optional<FileWriter::Outcome> FileWriter::Wait() {
-    if (!inHand) return std::nullopt;
+FileWriter::Outcome FileWriter::Wait(Ticket ticket) {
+    assert(ticket != 0 && ticket <= lastHanded && "no such write");
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return outcome.has_value(); });
-    inHand = false;
-    return std::exchange(outcome, std::nullopt);
+    changed.wait(lock, [&] { return ticket <= endedThrough; });
+    auto it = outcomes.find(ticket);
+    assert(it != outcomes.end() && "the write's outcome was already collected");
+    Outcome outcome = std::move(it->second);
+    outcomes.erase(it);
+    return outcome;
 }
 
 void FileWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock, [this] { return stopping || job.has_value(); });
-        if (!job) return;
-        Job taken = std::move(*job);
-        job.reset();
+        changed.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (queue.empty()) return;
+        Job taken = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
 
         Outcome result;
@@ -70,15 +76,20 @@ void FileWriter::Run() {
             made = true;
         } catch (const std::exception& e) {
             result.error = std::string("prepare the bytes: ") + e.what();
+        } catch (...) {
+            result.error = "prepare the bytes: unknown error";
         }
         taken.produce = nullptr;  // lets go of the snapshot before the main thread is told
         lock.lock();
-        produced = true;
+        producedThrough = taken.ticket;
+        changed.notify_all();
         lock.unlock();
         if (made) result.ok = WriteFileAtomicallyAt(taken.folder->Fd(), taken.name, bytes, &result.error);
+        taken.folder.reset();
 
         lock.lock();
-        outcome = std::move(result);
+        outcomes.emplace(taken.ticket, std::move(result));
+        endedThrough = taken.ticket;
         changed.notify_all();
     }
 }

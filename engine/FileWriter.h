@@ -1,13 +1,16 @@
 #pragma once
 // The engine's writer thread: whole files written atomically (AtomicFile) off the main thread. The bytes are
 // made on the writer too, from an immutable snapshot the job holds, so handing a write costs the frame almost
-// nothing. One write is in hand at a time and its outcome is collected before the next is handed, so writes
-// land in the order they were handed and a later one never races an earlier one to the same file.
+// nothing. Writes are queued and done one at a time in the order they were handed, so a later write never races
+// an earlier one to the same file. Each write has a ticket; its owner collects the outcome by it (Poll or Wait).
 #include "engine/FolderHandle.h"
 
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,34 +21,36 @@ namespace Engine {
 
 class FileWriter {
 public:
+    using Ticket = uint64_t;
+
     struct Outcome {
         bool ok = false;
         std::string error;  // why, when not ok
     };
 
     FileWriter() = default;
-    /// Finishes the write in hand, then ends the thread.
+    /// Finishes every write handed, then ends the thread.
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    /// Hands a write: `produce` runs on the writer and answers the bytes that replace `name` below `folder`.
-    /// The previous write must have been collected (Poll or Wait).
-    void Start(std::shared_ptr<const FolderHandle> folder, std::filesystem::path name,
-               std::function<std::string()> produce);
-    /// True while a handed write has not been collected.
-    bool Busy() const { return inHand; }
-    /// True once the write in hand no longer reads its snapshot (its bytes are made).
-    bool Produced() const;
-    /// The outcome of the write in hand when it has finished, collecting it; none while it runs or with none.
-    std::optional<Outcome> Poll();
-    /// Waits for the write in hand and collects its outcome; none when none was in hand.
-    std::optional<Outcome> Wait();
+    /// Queues a write: `produce` runs on the writer, after every write handed before, and answers the bytes that
+    /// replace `name` below `folder`. An error it raises fails the write.
+    Ticket Start(std::shared_ptr<const FolderHandle> folder, std::filesystem::path name,
+                 std::function<std::string()> produce);
+    /// True once the write no longer reads its snapshot (its bytes are made, or it ended).
+    bool Produced(Ticket ticket) const;
+    /// The write's outcome once it ended, collecting it; none while it is queued or runs. Each ticket is
+    /// collected once.
+    std::optional<Outcome> Poll(Ticket ticket);
+    /// Waits for the write to end and collects its outcome.
+    Outcome Wait(Ticket ticket);
 
 private:
     void Run();
 
     struct Job {
+        Ticket ticket = 0;
         std::shared_ptr<const FolderHandle> folder;
         std::filesystem::path name;
         std::function<std::string()> produce;
@@ -53,11 +58,12 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable changed;
-    std::optional<Job> job;          // handed, not yet taken by the writer
-    std::optional<Outcome> outcome;  // finished, not yet collected
-    bool produced = false;
+    std::deque<Job> queue;                // handed, not yet taken by the writer
+    std::map<Ticket, Outcome> outcomes;   // ended, not yet collected
+    Ticket lastHanded = 0;
+    Ticket producedThrough = 0;  // every write up to this one has made its bytes (writes run in ticket order)
+    Ticket endedThrough = 0;     // every write up to this one has ended
     bool stopping = false;
-    bool inHand = false;  // main thread only
     std::thread thread;
 };
 

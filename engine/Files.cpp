@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NaturalOrder.h"
 #include "engine/Runtime.h"
+#include "engine/WriteBehind.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +65,12 @@ std::optional<Target> Reach(std::string_view name, bool create) {
     return target;
 }
 
+/// Lets the writes behind the frame of `target` (or, with `below`, of anything inside it) end first.
+void AwaitWrites(const Target& target, bool below = false) {
+    if (WriteBehind* writes = Runtime::Current().FindService<WriteBehind>(); writes && writes->PendingCount() > 0)
+        writes->WaitFor(target.relative, below);
+}
+
 /// What kind of thing `name` is below `folderFd`; 0 when nothing is there.
 mode_t KindAt(int folderFd, const char* name, bool followLinks) {
     struct stat info {};
@@ -111,6 +118,7 @@ std::vector<std::string> List(std::string_view folder, bool directories) {
     std::vector<std::string> names;
     std::optional<Target> target = Reach(folder, false);
     if (!target || !target->folder) return names;
+    AwaitWrites(*target, true);
     // Links inside the data folder were checked by Resolve: the folder is reached as the system reaches it.
     int listFd = ::openat(target->Fd(), target->Name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return names;
@@ -179,6 +187,7 @@ std::optional<fs::path> Files::Resolve(std::string_view name) {
 std::optional<std::string> Files::Read(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     if (!target) return std::nullopt;
+    AwaitWrites(*target);
     FileRead read;
     if (target->folder) {
         read = ReadWholeFileAt(target->Fd(), target->relative, Links::Follow);
@@ -196,15 +205,39 @@ std::optional<std::string> Files::Read(std::string_view name) {
 bool Files::Write(std::string_view name, std::string_view bytes) {
     std::optional<Target> target = Reach(name, true);
     if (!target) return false;
+    AwaitWrites(*target);  // else the earlier write would land over this one
     std::string error = target->folderReason;
     if (target->folder && WriteFileAtomicallyAt(target->Fd(), target->relative, bytes, &error)) return true;
     Log::Warning(fmt::format("Could not write '{}': {}", name, error));
     return false;
 }
 
+bool Files::WriteLater(std::string_view name, std::function<std::string()> produce) {
+    std::optional<Target> target = Reach(name, true);
+    if (!target) return false;
+    if (!target->folder) {
+        Log::Warning(fmt::format("Could not write '{}': {}", name, target->folderReason));
+        return false;
+    }
+    Runtime::Current().Service<WriteBehind>().Hand(target->folder, target->relative, std::string(name),
+                                                   std::move(produce));
+    return true;
+}
+
+bool Files::IsWritePending(std::string_view name) {
+    const WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
+    if (!writes || writes->PendingCount() == 0) return false;
+    // Readers ask for many files while a few are written: most are told apart by their last name, unresolved.
+    if (!writes->MayBePending(WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename())) return false;
+    std::optional<Target> target = Reach(name, false);
+    return target && writes->IsPending(target->relative);
+}
+
 bool Files::FileExists(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
-    return target && target->folder && KindAt(target->Fd(), target->Name(), true) == S_IFREG;
+    if (!target || !target->folder) return false;
+    AwaitWrites(*target);
+    return KindAt(target->Fd(), target->Name(), true) == S_IFREG;
 }
 
 bool Files::DirectoryExists(std::string_view name) {
@@ -240,6 +273,7 @@ bool Files::DeleteDirectory(std::string_view name, bool recursive) {
         return false;
     }
     if (!target->folder) return true;
+    AwaitWrites(*target, true);
     mode_t kind = KindAt(target->Fd(), target->Name(), false);
     if (kind == 0) return true;
     if (kind != S_IFDIR) {
@@ -261,6 +295,7 @@ bool Files::DeleteFile(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     if (!target) return false;
     if (!target->folder) return true;
+    AwaitWrites(*target);
     mode_t kind = KindAt(target->Fd(), target->Name(), false);
     if (kind == 0) return true;
     if (kind == S_IFDIR) {

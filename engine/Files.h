@@ -4,8 +4,10 @@
 // path elsewhere, a ".." step, a link that points outside) is refused with a log line and the call fails.
 // Every call then acts below the data folder held open (DataFolder), so the folder's path swapped during a run
 // cannot redirect it. Writes are atomic: a crash leaves the previous file or the new one. Reads refuse, without
-// blocking, anything that is not a regular file (a FIFO, a device).
+// blocking, anything that is not a regular file (a FIFO, a device). A file written behind the frame (WriteLater)
+// is read, tested, listed, replaced or deleted only once its write ended, so callers never see it half done.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,12 @@ public:
     /// Replaces the file atomically; its folder must exist (the data folder itself is created). False with a
     /// log line on failure, leaving any previous file as it was.
     static bool Write(std::string_view name, std::string_view bytes);
+    /// Replaces the file atomically behind the frame: `produce` makes its bytes on the engine's writer from an
+    /// immutable snapshot it holds, and must touch nothing else. False with a log line when the name is refused
+    /// or the data folder cannot be opened; a write that fails later is logged then (WriteBehind).
+    static bool WriteLater(std::string_view name, std::function<std::string()> produce);
+    /// True while a write of `name` handed by WriteLater has not ended.
+    static bool IsWritePending(std::string_view name);
     /// True when `name` is a file inside the data folder.
     static bool FileExists(std::string_view name);
     /// True when `name` is a folder inside the data folder.

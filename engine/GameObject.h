@@ -90,6 +90,7 @@ private:
     bool activeInHierarchy = false;
     int scene = static_cast<int>(SceneSlot::Persistent);
     uint64_t creationSerial = 0;
+    size_t runtimeSlot = 0;  // its place in the runtime's object list, so freeing it needs no search
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;  // [0] is the transform
 };

@@ -1,5 +1,6 @@
 #include "engine/ImageConversion.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
@@ -10,6 +11,8 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -83,17 +86,17 @@ bool ImageConversion::LoadImage(Texture2D* texture, std::span<const uint8_t> dat
     return true;
 }
 
-// Written here rather than by stb, whose encoder tries five filters on every row and compresses with its own slow
-// deflate (20-30 ms for a 512x512 picture). Every row uses the "up" filter, which suits rendered pictures of
-// smooth shading, and libdeflate's fastest level: a few milliseconds, well inside a frame, for files not much
-// larger.
-std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
-    const size_t width = static_cast<size_t>(std::max(0, texture.Width()));
-    const size_t height = static_cast<size_t>(std::max(0, texture.Height()));
-    const size_t channels = texture.Format() == TextureFormat::RGB24 ? 3 : 4;
-    const auto& pixels = texture.RawPixels();
+namespace {
+
+/// The pixels as PNG bytes; empty, with the reason in `error`, when they cannot be encoded. Touches nothing but
+/// its arguments, so the writer thread runs it on a snapshot.
+std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictureWidth, int pictureHeight,
+                                  TextureFormat format, std::string& error) {
+    const size_t width = static_cast<size_t>(std::max(0, pictureWidth));
+    const size_t height = static_cast<size_t>(std::max(0, pictureHeight));
+    const size_t channels = format == TextureFormat::RGB24 ? 3 : 4;
     if (width == 0 || height == 0 || pixels.size() < width * height) {
-        Log::Error(fmt::format("EncodeToPNG: '{}' has no pixels to encode", texture.GetName()));
+        error = "it has no pixels to encode";
         return {};
     }
     // Files run top row first, textures bottom row first. Each row starts with its filter byte and holds each
@@ -120,14 +123,14 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
         libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
     if (!compressor) {
-        Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded: out of memory", texture.GetName()));
+        error = "out of memory";
         return {};
     }
     std::vector<uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
     const size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
                                                            compressed.data(), compressed.size());
     if (compressedSize == 0) {
-        Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded", texture.GetName()));
+        error = "the compressor failed";
         return {};
     }
     compressed.resize(compressedSize);
@@ -143,6 +146,32 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     AppendChunk(png, "IDAT", compressed);
     AppendChunk(png, "IEND", {});
     return png;
+}
+
+}  // namespace
+
+// Written here rather than by stb, whose encoder tries five filters on every row and compresses with its own slow
+// deflate (20-30 ms for a 512x512 picture). Every row uses the "up" filter, which suits rendered pictures of
+// smooth shading, and libdeflate's fastest level: a few milliseconds for files not much larger.
+std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
+    std::string error;
+    std::vector<uint8_t> png = EncodePixels(texture.RawPixels(), texture.Width(), texture.Height(), texture.Format(), error);
+    if (png.empty()) Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded: {}", texture.GetName(), error));
+    return png;
+}
+
+bool ImageConversion::WritePNGLater(const Texture2D& texture, std::string_view fileName) {
+    // The snapshot shares the texture's pixel store: a later change of the texture copies the store first.
+    std::shared_ptr<const std::vector<Color32>> pixels = texture.PixelSnapshot();
+    const int width = texture.Width();
+    const int height = texture.Height();
+    const TextureFormat format = texture.Format();
+    return Files::WriteLater(fileName, [pixels, width, height, format] {
+        std::string error;
+        std::vector<uint8_t> png = EncodePixels(*pixels, width, height, format, error);
+        if (png.empty()) throw std::runtime_error("the picture could not be encoded: " + error);
+        return std::string(reinterpret_cast<const char*>(png.data()), png.size());
+    });
 }
 
 }  // namespace Engine

@@ -243,6 +243,9 @@ void Physics::UpdateContacts() {
     std::vector<Bounds> bounds;
     bounds.reserve(snapshot.size());
     std::erase_if(snapshot, [](const Collider* c) { return c->IsMarkedForDestroy(); });
+    // Every contact has a trigger on one side: with none, there is nothing to find and nothing to end.
+    if (contacts.empty() && std::none_of(snapshot.begin(), snapshot.end(), [](const Collider* c) { return c->isTrigger; }))
+        return;
     for (Collider* c : snapshot) bounds.push_back(c->GetBounds());
 
     // Sweep along x: only boxes whose x ranges overlap are compared.

@@ -262,7 +262,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 
 Preferences::Values& Preferences::Edit() {
     if (valuesShared) {
-        if (writer.Busy() && !writer.Produced()) values = std::make_shared<Values>(*values);
+        if (handed && !writer.Produced(*handed)) values = std::make_shared<Values>(*values);
         valuesShared = false;
     }
     return *values;
@@ -348,8 +348,10 @@ std::string Preferences::Serialize(const Values& values) {
 }
 
 void Preferences::Collect(bool wait) {
-    std::optional<FileWriter::Outcome> outcome = wait ? writer.Wait() : writer.Poll();
+    if (!handed) return;
+    std::optional<FileWriter::Outcome> outcome = wait ? writer.Wait(*handed) : writer.Poll(*handed);
     if (!outcome) return;
+    handed.reset();
     valuesShared = false;
     if (outcome->ok) {
         savedVersion = handedVersion;
@@ -378,7 +380,7 @@ void Preferences::Hand() {
     ++writeCount;
     std::shared_ptr<const Values> snapshot = values;
     valuesShared = true;
-    writer.Start(std::move(folder), std::string(kFileName), [snapshot] { return Serialize(*snapshot); });
+    handed = writer.Start(std::move(folder), std::string(kFileName), [snapshot] { return Serialize(*snapshot); });
 }
 
 void Preferences::EndOfFrame() {
@@ -386,7 +388,7 @@ void Preferences::EndOfFrame() {
     if (!flushRequested) return;
     flushRequested = false;
     if (!writable || !HasUnsavedChanges()) return;
-    if (writer.Busy()) {
+    if (handed) {
         // One save on its way at a time, and the frame never waits for the disk: what changed since is handed
         // at the end of the first frame after that save landed.
         if (handedVersion != version) flushRequested = true;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -103,6 +104,7 @@ private:
     bool failureReported = false;  // report a failing disk once, not every frame
     std::string saveError;
     int writeCount = 0;
+    std::optional<FileWriter::Ticket> handed;  // the save on its way, until its outcome is collected
     FileWriter writer;  // last: destroyed (and joined) first
 };
 

@@ -11,7 +11,7 @@ namespace Engine {
 
 Rect RectTransform::ParentRect() const {
     // A rectangle under a plain transform (or none) is placed against a point at the parent's origin.
-    if (auto* parentRect = dynamic_cast<const RectTransform*>(Parent())) return parentRect->GetRect();
+    if (const RectTransform* parentRect = Of(Parent())) return parentRect->GetRect();
     return {};
 }
 
@@ -26,7 +26,13 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return min + (max - min) * pivot;
 }
 
-Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+Rect RectTransform::GetRect() const {
+    if (kept.version != layoutVersion) {
+        kept.rect = RectIn(ParentRect());
+        kept.version = layoutVersion;
+    }
+    return kept.rect;
+}
 
 Vector2 RectTransform::AnchoredPosition() const {
     return Vector2(LocalPosition().x, LocalPosition().y) - AnchorReference(ParentRect());
@@ -39,9 +45,11 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
 
 void RectTransform::SetLayout(const Vector2& newAnchorMin, const Vector2& newAnchorMax, const Vector2& newPivot,
                               const Vector2& newSizeDelta) {
+    if (newAnchorMin == anchorMin && newAnchorMax == anchorMax && newPivot == pivot && newSizeDelta == sizeDelta) return;
     Rect parentRect = ParentRect();
     Vector2 anchored = AnchoredPosition();
     Rect oldRect = RectIn(parentRect);
+    ++layoutVersion;
     anchorMin = newAnchorMin;
     anchorMax = newAnchorMax;
     pivot = newPivot;
@@ -54,7 +62,7 @@ void RectTransform::SetLayout(const Vector2& newAnchorMin, const Vector2& newAnc
 
 void RectTransform::ChildrenFollow(const Rect& oldRect, const Rect& newRect) {
     for (Transform* child : Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        RectTransform* rect = Of(child);
         if (!rect) continue;
         Vector2 shift = rect->AnchorReference(newRect) - rect->AnchorReference(oldRect);
         if (shift != Vector2(0.0f, 0.0f)) {

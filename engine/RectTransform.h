@@ -40,8 +40,18 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { isRect = true; }
     RectTransform(const RectTransform& other) = default;
+
+    /// `transform` as a rectangle, or null when it is a plain transform (or null).
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform && transform->IsRect() ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
+    /// Tells every rectangle that some parent changed (re-parenting, copying), so none answers a kept rectangle.
+    static void HierarchyChanged() { ++layoutVersion; }
 
     const Vector2& AnchorMin() const { return anchorMin; }
     /// Moves the anchors; the anchored position and size delta stay, so the rectangle moves and may resize.
@@ -104,6 +114,21 @@ private:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
+
+    // A rectangle follows from the anchors, pivots and sizes of its whole parent chain, and the layout pass asks for
+    // it again and again: it is kept until any rectangle's layout or any parent anywhere changes. A copy keeps none.
+    struct KeptRect {
+        KeptRect() = default;
+        KeptRect(const KeptRect&) {}
+        KeptRect& operator=(const KeptRect&) {
+            version = 0;
+            return *this;
+        }
+        uint64_t version = 0;
+        Rect rect;
+    };
+    static inline uint64_t layoutVersion = 1;
+    mutable KeptRect kept;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/RectTransform.h"
+
 #include "engine/CallBoundary.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -114,6 +116,7 @@ private:
 
 struct Runtime::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null where freed until compaction
+    size_t freedObjects = 0;  // null slots in `objects`
     ComponentList update{0};
     ComponentList lateUpdate{1};
     ComponentList fixedUpdate{2};
@@ -290,6 +293,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent, std::uni
     raw->name = std::move(name);
     raw->creationSerial = nextCreationSerial++;
     raw->scene = parent ? parent->scene : activeSceneHandle;
+    raw->runtimeSlot = impl->objects.size();
     impl->objects.push_back(std::move(object));
     raw->Attach(std::move(transform));
     raw->transform = static_cast<Transform*>(raw->components.front().get());
@@ -499,7 +503,11 @@ void Runtime::FlushDestroyed() {
             for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) FreeObject(*it);
         }
     }
+    // Compacted only after frees, and renumbered in the same pass: most frames free nothing.
+    if (impl->freedObjects == 0) return;
+    impl->freedObjects = 0;
     std::erase(impl->objects, nullptr);
+    for (size_t i = 0; i < impl->objects.size(); ++i) impl->objects[i]->runtimeSlot = i;
 }
 
 void Runtime::FreeObject(GameObject* object) {
@@ -507,12 +515,10 @@ void Runtime::FreeObject(GameObject* object) {
         RemoveFromLists(c.get());
         StopOwnedWork(c.get());
     }
-    for (auto& slot : impl->objects) {
-        if (slot.get() == object) {
-            slot.reset();
-            return;
-        }
-    }
+    std::unique_ptr<GameObject>& slot = impl->objects[object->runtimeSlot];
+    assert(slot.get() == object && "an object's slot was not kept up to date");
+    slot.reset();
+    ++impl->freedObjects;
 }
 
 void Runtime::MoveToPersistent(GameObject* object) {
@@ -588,6 +594,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
                 raw->components.push_back(std::move(cloned));
             }
             raw->transform = static_cast<Transform*>(raw->components.front().get());
+            raw->runtimeSlot = impl->objects.size();
             impl->objects.push_back(std::move(copy));
             copies.push_back(raw);
         }
@@ -598,10 +605,13 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             auto* childCopy = static_cast<GameObject*>(ObjectRegistry::Resolve(map[child->GetGameObject()->Id().index]));
             childCopy->transform->parent = copies[i]->transform;
             copies[i]->transform->children.push_back(childCopy->transform);
+            childCopy->transform->MarkChanged();  // nothing kept from before it had its parent
         }
     }
     GameObject* rootCopy = copies.front();
     Transform* rootTransform = rootCopy->transform;
+    rootTransform->MarkChanged();
+    RectTransform::HierarchyChanged();
     const Transform* sourceRoot = original->transform;
     if (parent) {
         if (worldPositionStays) {

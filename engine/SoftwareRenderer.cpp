@@ -226,8 +226,11 @@ ScreenVertex ToScreen(const ClipVertex& v, const Target& target, bool lit) {
 /// Left and top edges own the pixels whose centres lie exactly on them, so shared edges draw once.
 bool IsTopLeft(float dx, float dy) { return dy < 0.0f || (dy == 0.0f && dx < 0.0f); }
 
-void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& surface, const Target& target,
-               SoftwareRenderer::Stats& stats) {
+// One body per kind of surface: the per-pixel loop then carries only the values its kind reads, which keeps them
+// in registers (the picture at the end of a level is drawn within a frame).
+template <bool kTextured, bool kFog, bool kBlend>
+void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& surface, const Target& target,
+                 SoftwareRenderer::Stats& stats) {
     float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;  // also drops broken (NaN) vertices
     const bool front = area < 0.0f;  // clockwise on screen
@@ -284,7 +287,7 @@ void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& su
                 const size_t index = rowStart + static_cast<size_t>(x);
                 if (z < target.depth[index] || (surface.overlay && z == target.depth[index])) {
                     float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
-                    if (surface.texels) {
+                    if constexpr (kTextured) {
                         const float w = 1.0f / iw;
                         float u = uw * w;
                         float v = vw * w;
@@ -308,14 +311,14 @@ void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& su
                     float r = surface.baseR * tr * lr;
                     float g = surface.baseG * tg * lg;
                     float bl = surface.baseB * tb * lb;
-                    if (target.fog) {
+                    if constexpr (kFog) {
                         const float f = std::clamp(fog, 0.0f, 1.0f);
                         r = r * f + target.fogR * (1.0f - f);
                         g = g * f + target.fogG * (1.0f - f);
                         bl = bl * f + target.fogB * (1.0f - f);
                     }
                     Color32& out = target.color[index];
-                    if (surface.blend) {
+                    if constexpr (kBlend) {
                         const float alpha = std::clamp(surface.baseA * ta, 0.0f, 1.0f);
                         out.r = ToByte(r * alpha + out.r * kInv255 * (1.0f - alpha));
                         out.g = ToByte(g * alpha + out.g * kInv255 * (1.0f - alpha));
@@ -347,6 +350,19 @@ void Rasterize(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& su
         wCRow += cDy;
         for (int k = 0; k < kAttributes; ++k) row[static_cast<size_t>(k)] += dy[static_cast<size_t>(k)];
     }
+}
+
+void Rasterize(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const Surface& surface,
+               const Target& target, SoftwareRenderer::Stats& stats) {
+    using Body = void (*)(ScreenVertex, ScreenVertex, ScreenVertex, const Surface&, const Target&,
+                          SoftwareRenderer::Stats&);
+    static constexpr Body kBodies[8] = {
+        RasterizeAs<false, false, false>, RasterizeAs<false, false, true>, RasterizeAs<false, true, false>,
+        RasterizeAs<false, true, true>,   RasterizeAs<true, false, false>, RasterizeAs<true, false, true>,
+        RasterizeAs<true, true, false>,   RasterizeAs<true, true, true>,
+    };
+    const int kind = (surface.texels ? 4 : 0) | (target.fog ? 2 : 0) | (surface.blend ? 1 : 0);
+    kBodies[kind](a, b, c, surface, target, stats);
 }
 
 /// Signed distance of a clip-space vertex to one of the clipping planes (inside when >= 0).
@@ -499,10 +515,12 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             items.push_back({renderer, mesh, material, drawn, queue, centre.z, items.size(), overlay});
         }
     }
-    // Opaque first in queue order; blended after, far to near.
+    // Opaque first in queue order, each queue near to far so hidden pixels fail the depth test before they are
+    // shaded (a renderer's layers keep their order); blended after, far to near.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
         if (x.queue != y.queue) return x.queue < y.queue;
-        if (x.queue >= kBlendedQueue && x.viewDepth != y.viewDepth) return x.viewDepth > y.viewDepth;
+        if (x.renderer != y.renderer && x.viewDepth != y.viewDepth)
+            return x.queue >= kBlendedQueue ? x.viewDepth > y.viewDepth : x.viewDepth < y.viewDepth;
         return x.order < y.order;
     });
 

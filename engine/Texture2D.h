@@ -62,6 +62,9 @@ public:
     void SetPixels32(std::span<const Color32> colors);
     /// The pixel store (for the renderer and encoders).
     const std::vector<Color32>& RawPixels() const { return *pixels; }
+    /// The pixel store as it is now, for a reader on another thread: this texture copies the store before its
+    /// next change while the snapshot lives, so the snapshot never changes.
+    std::shared_ptr<const std::vector<Color32>> PixelSnapshot() const { return pixels; }
     /// The pixel store for direct writes, made this texture's own first when it is shared; counts as a change.
     std::span<Color32> EditPixels();
 

@@ -13,7 +13,7 @@ class Texture2D;
 
 class TextureAsset : public DataAsset {
 public:
-    int width = 64;
+    int width = 64;   // of generated artwork: 1 to 4096, else 64 with a warning
     int height = 64;
     Color tint = Color::White();
     std::string pattern = "solid";
@@ -23,6 +23,9 @@ public:
     Texture2D* Get();
 
 private:
+    /// `value` when it is a side the generated picture can have, else the fallback with a warning naming `key`.
+    int GeneratedSide(const char* key, int value) const;
+
     Ref<Texture2D> texture;
 };
 

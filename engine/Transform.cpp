@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ uint64_t transformVersionCounter = 1;
 }
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPosition(other.localPosition), localRotation(other.localRotation),
+    : Component(other), isRect(other.isRect), localPosition(other.localPosition), localRotation(other.localRotation),
       localScale(other.localScale) {
     localVersion = ++transformVersionCounter;
 }
@@ -41,8 +42,14 @@ void Transform::SetLocalScale(const Vector3& value) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = TRS(localPosition, localRotation, localScale);
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    // Every change here or in a parent, re-parenting included, bumps the version past any kept one.
+    const uint64_t version = Version();
+    if (keptWorldVersion != version) {
+        const Matrix4x4 local = TRS(localPosition, localRotation, localScale);
+        keptWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+        keptWorldVersion = version;
+    }
+    return keptWorld;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -145,6 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent) parent->RemoveChild(this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    RectTransform::HierarchyChanged();
     if (worldPositionStays) {
         if (parent) {
             localPosition = parent->InverseTransformPoint(worldPosition);
@@ -236,6 +244,8 @@ void Transform::DetachChildren() {
 void Transform::RemoveChild(Transform* child) {
     std::erase(children, child);
     child->parent = nullptr;
+    child->MarkChanged();
+    RectTransform::HierarchyChanged();
 }
 
 }  // namespace Engine

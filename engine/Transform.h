@@ -80,6 +80,11 @@ public:
 
     /// Bumped on every change of this transform or any parent; readers cache world data against it.
     uint64_t Version() const;
+    /// True for a UI rectangle (RectTransform::Of casts without a type search).
+    bool IsRect() const { return isRect; }
+
+protected:
+    bool isRect = false;
 
 private:
     friend class GameObject;
@@ -93,6 +98,9 @@ private:
     Transform* parent = nullptr;        // owned by the runtime; kept valid by the destroy flush
     std::vector<Transform*> children;   // in sibling order
     uint64_t localVersion = 0;
+    // The world matrix is asked for far more often than transforms move: kept with the Version it was made at.
+    mutable Matrix4x4 keptWorld{1.0f};
+    mutable uint64_t keptWorldVersion = 0;
 };
 
 }  // namespace Engine

@@ -73,7 +73,7 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable()) return;
-    auto* own = dynamic_cast<RectTransform*>(GetTransform());
+    auto* own = RectTransform::Of(GetTransform());
     Canvas* canvas = own ? own->GetCanvas() : nullptr;
     if (!canvas) return;
     Canvas* root = canvas->RootCanvas();
@@ -131,7 +131,7 @@ void Dropdown::Hide() {
 RectTransform* Dropdown::ListItem(int index) const {
     GameObject* open = list.Get();
     if (!open) return nullptr;
-    return dynamic_cast<RectTransform*>(open->GetTransform()->GetChild(index));
+    return RectTransform::Of(open->GetTransform()->GetChild(index));
 }
 
 void Dropdown::Choose(int index) {

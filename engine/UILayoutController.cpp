@@ -13,6 +13,6 @@ void LayoutController::OnDisable() {
         if (auto* layout = runtime->FindService<LayoutSystem>()) layout->Remove(this);
 }
 
-RectTransform* LayoutController::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* LayoutController::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 }  // namespace Engine::UI

@@ -17,7 +17,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> laidOut;
     if (RectTransform* own = GetRectTransform())
         for (Transform* child : own->Children())
-            if (auto* rect = dynamic_cast<RectTransform*>(child); rect && LayoutElement::TakesPart(*rect))
+            if (auto* rect = RectTransform::Of(child); rect && LayoutElement::TakesPart(*rect))
                 laidOut.push_back(rect);
     return laidOut;
 }
@@ -41,7 +41,7 @@ float LayoutGroup::InnerSize(int axis) const {
 float LayoutGroup::SizeOf(const RectTransform& child, int axis) { return child.GetRect().Size()[axis]; }
 
 void LayoutGroup::SetChildSize(RectTransform& child, int axis, float size) {
-    const auto* parent = dynamic_cast<const RectTransform*>(child.Parent());
+    const auto* parent = RectTransform::Of(child.Parent());
     const float parentSize = parent ? parent->GetRect().Size()[axis] : 0.0f;
     Vector2 delta = child.SizeDelta();
     const float wanted = size - (child.AnchorMax()[axis] - child.AnchorMin()[axis]) * parentSize;
@@ -51,7 +51,7 @@ void LayoutGroup::SetChildSize(RectTransform& child, int axis, float size) {
 }
 
 void LayoutGroup::SetChildOffset(RectTransform& child, int axis, float offset) {
-    const auto* parent = dynamic_cast<const RectTransform*>(child.Parent());
+    const auto* parent = RectTransform::Of(child.Parent());
     const Rect area = parent ? parent->GetRect() : Rect{};
     const float size = SizeOf(child, axis);
     // The local position is the child's pivot in its parent's space; y grows upwards, offsets grow down.

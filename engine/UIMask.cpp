@@ -5,7 +5,7 @@
 namespace Engine::UI {
 
 bool Mask::IsInside(const Vector2& screenPoint) const {
-    auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     return !rect || rect->ContainsScreenPoint(screenPoint);
 }
 

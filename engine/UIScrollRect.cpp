@@ -21,7 +21,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get()) return view;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

@@ -96,10 +96,10 @@ void Slider::UpdateVisuals() {
 
 RectTransform* Slider::Track() const {
     if (RectTransform* handle = handleRect.Get())
-        if (auto* parent = dynamic_cast<RectTransform*>(handle->Parent())) return parent;
+        if (auto* parent = RectTransform::Of(handle->Parent())) return parent;
     if (RectTransform* fill = fillRect.Get())
-        if (auto* parent = dynamic_cast<RectTransform*>(fill->Parent())) return parent;
-    return dynamic_cast<RectTransform*>(GetTransform());
+        if (auto* parent = RectTransform::Of(fill->Parent())) return parent;
+    return RectTransform::Of(GetTransform());
 }
 
 void Slider::UpdateFromPointer(const PointerEventData& eventData) {

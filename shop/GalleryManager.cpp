@@ -50,9 +50,17 @@ public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
     Engine::Texture2D* Load(const std::string& fileName) {
+        if (Engine::Files::IsWritePending(fileName)) {
+            // Just taken and still on its way to the disk: shown as written, and read from its file next time.
+            Entry& pending = entries[fileName];
+            DestroyPicture(pending.picture.Get());
+            pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
+            pending.stamp = Stamp{};
+            return pending.picture.Get();
+        }
         const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
         std::error_code error;
-        if (!path || !std::filesystem::is_regular_file(*path, error)) {
+        if (!path || !Engine::Files::FileExists(fileName)) {
             Forget(fileName);
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #include "services/QeltPlugins/QeltCore.h"
 
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -12,8 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,12 +46,11 @@ std::vector<std::string> IncludedServices() {
     std::filesystem::path file = runtime.AssetsDirectory() / (std::string(kIncludedServicesResource) + ".json");
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return AllServices();
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Engine::Json list = Engine::Json::parse(text.str(), nullptr, false);
+    // Read like every other asset: inside the assets folder, never blocking on what is not a regular file.
+    const Engine::Json list =
+        runtime.Service<Engine::AssetDatabase>().ReadJson(kIncludedServicesResource).value_or(Engine::Json());
     std::vector<std::string> names;
-    if (!list.is_discarded() && list.is_array()) {
+    if (list.is_array()) {
         for (const Engine::Json& entry : list)
             if (entry.is_string()) names.push_back(entry.get<std::string>());
         return names;

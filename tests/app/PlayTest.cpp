@@ -2,6 +2,7 @@
 #include "engine/Json.h"
 #include "tests/support/EngineFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -277,6 +278,7 @@ TEST(PlayTest, ARunWhoseProgressCannotBeStoredSaysSoAndFails) {
         const char* name;
         std::function<void(const std::filesystem::path&)> spoil;  // given the data folder
         const char* reason;
+        const char* lost = "prefs.json";  // the file named as not saved
     };
     const Case cases[] = {
         {"the data folder is a file", [](const std::filesystem::path& dir) {
@@ -286,6 +288,9 @@ TEST(PlayTest, ARunWhoseProgressCannotBeStoredSaysSoAndFails) {
         {"the preferences are a FIFO", [](const std::filesystem::path& dir) {
              ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0644), 0);
          }, "could not be read (not a regular file) and is not overwritten"},
+        {"the level's picture cannot replace what stands at its name", [](const std::filesystem::path& dir) {
+             std::filesystem::create_directories(dir / "Doll_L1.png" / "in the way");
+         }, "Is a directory", "Doll_L1.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,9 +300,9 @@ TEST(PlayTest, ARunWhoseProgressCannotBeStoredSaysSoAndFails) {
         RunResult run = RunGame({"--log-level", "off", "--data-dir", data.Path().string(), "play", "--levels", "1"},
                                 out.Path() / "stdout.txt", out.Path() / "stderr.txt");
         EXPECT_NE(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.errors.find("Progress is not saved: '" + (data.Path() / "prefs.json").string() + "'"),
-                  std::string::npos)
-            << run.errors;
+        EXPECT_NE(run.errors.find("Progress is not saved: "), std::string::npos) << run.errors;
+        const std::string lost = fmt::format("'{}' could not be written", (data.Path() / c.lost).string());
+        EXPECT_NE(run.errors.find(lost), std::string::npos) << run.errors;
         EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
     }
 }

@@ -102,18 +102,18 @@ TEST_F(ScriptedPlayerTest, EachStepIsReportedAsPlayedSkippedOrEndedByItselfAndTh
     EXPECT_EQ(report.steps[2].developerKeyPresses, 1);
 }
 
-TEST_F(ScriptedPlayerTest, AFirstStepThatEndsBeforeTheFirstFrameIsReportedPassedUnseen) {
-    // The first step's grade is cleared as the level begins, so nothing but the step index tells it ran.
+TEST_F(ScriptedPlayerTest, AFirstStepThatEndsBeforeTheFirstFrameIsReportedByItsGrade) {
+    // The level keeps the grade of a first step that ends as it begins: the player's journal shows it ended.
     std::vector<std::string> lines = Play(0, [this] {
         AddStep<InstantStep>("Intro");
         AddStep<ReturnKeyStep>("Hub");
         AddStep("Outro");
     });
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "Level 1 | step 0 Intro | passed unseen | balance ?");
+    EXPECT_EQ(lines[0], "Level 1 | step 0 Intro | ended by itself, graded Passed (100%) | balance ?");
     EXPECT_EQ(lines[1], "Level 1 | step 1 Hub | played, graded Passed (100%) | balance ?");
     EXPECT_EQ(player.Report().Summary(),
-              "Completed 1 main level; steps: 1 played, 1 skipped, 1 passed unseen; side scenes left unplayed: 0");
+              "Completed 1 main level; steps: 2 played, 1 skipped, 0 passed unseen; side scenes left unplayed: 0");
 }
 
 }  // namespace

@@ -142,5 +142,38 @@ TEST_F(DollPicturesTest, ThePictureIsWhatTheBoxCameraSawAndIsTakenOncePerStart) 
     EXPECT_FALSE(Engine::Files::FileExists("Doll_L3.png")) << "a second picture in the same step start";
 }
 
+// A reader while the picture is still on its way to the disk gets what reading the written file gives.
+TEST_F(DollPicturesTest, APictureReadBeforeItsWriteLandedIsTheWrittenPicture) {
+    Frames(1);
+    auto* taken = runtime->CreateOwned<Engine::Texture2D>(3, 2, Engine::TextureFormat::RGBA32);
+    const Engine::Color32 seeThrough{200, 100, 50, 60};
+    for (Engine::Color32& pixel : taken->EditPixels()) pixel = seeThrough;
+    taken->Apply();
+    ASSERT_TRUE(WritePicture(*taken, "Doll_L4.png"));
+    DestroyPicture(taken);
+    const bool onItsWay = Engine::Files::IsWritePending("Doll_L4.png");
+    std::vector<Engine::Texture2D*> early;
+    for (auto format : {Engine::TextureFormat::RGBA32, Engine::TextureFormat::RGB24})
+        early.push_back(LoadPicture("Doll_L4.png", format));
+    Engine::Texture2D* asShown = LoadDollPicture(4, false);
+    runtime->Quit();  // every write lands
+    std::vector<Engine::Texture2D*> late;
+    for (auto format : {Engine::TextureFormat::RGBA32, Engine::TextureFormat::RGB24})
+        late.push_back(LoadPicture("Doll_L4.png", format));
+    for (size_t i = 0; i < early.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "RGBA32" : "RGB24");
+        ASSERT_NE(early[i], nullptr);
+        ASSERT_NE(late[i], nullptr);
+        EXPECT_EQ(early[i]->Width(), 3);
+        EXPECT_EQ(early[i]->Height(), 2);
+        EXPECT_EQ(early[i]->Format(), late[i]->Format());
+        EXPECT_EQ(early[i]->RawPixels(), late[i]->RawPixels());
+    }
+    ASSERT_NE(asShown, nullptr);
+    EXPECT_EQ(asShown->RawPixels(), late[1]->RawPixels());
+    EXPECT_EQ(late[0]->RawPixels().front(), seeThrough);
+    if (!onItsWay) GTEST_SKIP() << "the write landed before it was read";
+}
+
 }  // namespace
 }  // namespace Glimmora

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 #include <functional>
 
@@ -208,6 +210,33 @@ TEST_F(GameManagerTest, AFantasyClientsPlainLevelIsReportedAsAnOptionalLevel) {
             ASSERT_EQ(levelUps.size(), 1u);
             EXPECT_EQ(levelUps[0]["parameters"]["userLevel"], 4);
         }
+    }
+}
+
+TEST_F(GameManagerTest, TheStoredCountOfOptionalLevelsStaysACount) {
+    struct Case {
+        const char* name;
+        int stored;
+        int afterStart;  // an optional level started
+        bool warned;
+    };
+    const Case cases[] = {
+        {"at its largest", std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), false},
+        {"negative", -7, 1, true},
+        {"ordinary", 4, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRuntime();
+        WriteTemplates(1, 5);
+        std::ofstream(assetsDir.Path() / "Level Data" / "Level 3.json") << R"({"showClients": true})";
+        PlayerPrefs::SetInt("Level", 2);
+        PlayerPrefs::SetInt("OptionalLevelsStarted", c.stored);
+        Engine::LogCapture log;
+        Launch(60, true, [] { SaveClient(true); });
+        EXPECT_EQ(log.ContainsFragment("\"OptionalLevelsStarted\""), c.warned);
+        Manager().StartLevel();
+        EXPECT_EQ(Manager().optionalLevelsStarted, c.afterStart);
     }
 }
 

@@ -392,6 +392,17 @@ TEST_F(IntroFlowTest, ThePictureSequenceShowsTheSavedPhotoThenRestoresTheBadge) 
     EXPECT_TRUE(Shown(intro->dollHouseNotification));
 }
 
+TEST_F(IntroFlowTest, TheDecodedPhotoGoesWithTheIntro) {
+    SavePicture("Doll_L2.png", Engine::Color::Red());
+    EnterHub(2, LevelType::Normal);
+    Engine::Ref<Engine::Texture> shown = intro->idleOutfitUnlockedImage->texture;
+    ASSERT_TRUE(shown);
+    Seconds(4.0);
+    Engine::Destroy(intro->GetGameObject());
+    Frames(1);
+    EXPECT_FALSE(shown) << "a level's hub would keep one picture alive for the rest of the run";
+}
+
 TEST_F(IntroFlowTest, AMissingPhotoIsSkippedAndTheSequenceCarriesOn) {
     // After the level sequence wraps to index 0 there is no photo of the level before.
     Engine::LogCapture log;

@@ -131,6 +131,30 @@ TEST_F(StepsManagerTest, SkippedStepsAreRemovedAndTheRestRunInOrderEachWithItsCa
     EXPECT_EQ(journal.back(), "end Outro");
 }
 
+/// A first step that moves on as soon as it begins, as the first level's intro does.
+class MovesOnAtOnce : public RecordingStep {
+public:
+    void OnStepStart() override {
+        RecordingStep::OnStepStart();
+        if (StepsManager* manager = StepsManager::instance.Get()) manager->NextStep(*this);
+    }
+};
+
+TEST_F(StepsManagerTest, AFirstStepThatEndsAsItBeginsKeepsItsGrade) {
+    Ref<MovesOnAtOnce> first;
+    BuildSteps(0, {}, [&] {
+        first = AddStep<MovesOnAtOnce>("Intro");
+        steps.push_back(AddStep("Washing"));
+        Manager()->customizeStepStartIndex = 100;
+        Manager()->customizeStepEndIndex = 99;
+    });
+    StartLevel();
+    ASSERT_EQ(CurrentName(), "Washing");
+    const auto& grades = Manager()->gradingSystem.grades;
+    ASSERT_EQ(grades.size(), 1u);
+    EXPECT_EQ(grades.front(), first->gradeInfo);
+}
+
 TEST_F(StepsManagerTest, AStepMarkedSkippedDuringPlayIsPassedOverAndThePreviousStepEndsOnce) {
     BuildSteps(3, {"Intro", "Soaping", "Rinsing", "Combing", "Posing", "Outro"});
     StartLevel();

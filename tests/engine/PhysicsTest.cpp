@@ -38,7 +38,12 @@ class ContactJournal : public Component {
 public:
     std::vector<std::string>* journal = nullptr;
     void Note(const std::string& what, Collider* other) {
-        if (journal) journal->push_back(GetName() + " " + what + (other ? " " + other->GetName() : ""));
+        if (!journal) return;
+        // Appended piece by piece: GCC 12's optimiser reports a false overlap for `" " + name` (-Wrestrict).
+        std::string line = GetName();
+        line.append(" ").append(what);
+        if (other) line.append(" ").append(other->GetName());
+        journal->push_back(std::move(line));
     }
     void OnTriggerEnter(Collider* other) override { Note("enter", other); }
     void OnTriggerStay(Collider* other) override { Note("stay", other); }

@@ -7,6 +7,7 @@
 #include "engine/SoftwareRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureAsset.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,33 @@ TEST_F(TextureTest, PngWrittenToAFileReadsBack) {
     auto* loaded = runtime->CreateOwned<Texture2D>(512, 512, TextureFormat::RGB24);
     ASSERT_TRUE(ImageConversion::LoadImage(loaded, bytes));
     EXPECT_EQ(loaded->GetPixels32(), original->GetPixels32());
+}
+
+// An authored size that cannot be meant (a slip of the keyboard, a sign) must not ask for gigabytes of pixels.
+TEST_F(TextureTest, AGeneratedPicturesSizeOutsideItsBoundsFallsBackWithAWarning) {
+    struct Case {
+        int width;
+        int height;
+        int madeWidth;
+        int madeHeight;
+        bool warned;
+    };
+    const Case cases[] = {
+        {128, 32, 128, 32, false},   {4096, 1, 4096, 1, false}, {100000, 16, 64, 16, true},
+        {16, 2000000000, 16, 64, true}, {0, 8, 64, 8, true},    {-5, -5, 64, 64, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        auto* asset = runtime->CreateOwned<TextureAsset>();
+        asset->width = c.width;
+        asset->height = c.height;
+        LogCapture log;
+        Texture2D* made = asset->Get();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Width(), c.madeWidth);
+        EXPECT_EQ(made->Height(), c.madeHeight);
+        EXPECT_EQ(log.ContainsFragment("is outside 1..4096; 64 is used"), c.warned);
+    }
 }
 
 TEST_F(TextureTest, AFailedDecodeLeavesTheTextureAndWarns) {

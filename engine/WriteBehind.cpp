@@ -1,0 +1,93 @@
+#include "engine/WriteBehind.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+/// `path` is `folder` or lies below it, compared component by component ("." is the whole data folder).
+bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder == ".") return true;
+    auto inner = path.begin();
+    for (auto outer = folder.begin(); outer != folder.end(); ++outer, ++inner) {
+        if (outer->empty()) continue;
+        if (inner == path.end() || *inner != *outer) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WriteBehind::WriteBehind(Runtime& runtime) {
+    // Collected at the end of the frame, so a failure is logged in the frame it is known.
+    runtime.AddPhaseHook(FramePhase::PreferencesFlush, [this] { CollectEnded(); });
+    runtime.AddPhaseHook(FramePhase::Quit, [this] { Finish(); });
+    runtime.AddPhaseHook(FramePhase::Background, [this] { Finish(); });
+}
+
+WriteBehind::~WriteBehind() { Finish(); }
+
+void WriteBehind::Hand(std::shared_ptr<const FolderHandle> folder, std::filesystem::path relative, std::string name,
+                       std::function<std::string()> produce) {
+    relative = relative.lexically_normal();
+    const FileWriter::Ticket ticket = writer.Start(std::move(folder), relative, std::move(produce));
+    pending.push_back(Pending{ticket, std::move(relative), std::move(name)});
+}
+
+bool WriteBehind::IsPending(const std::filesystem::path& relative) const {
+    const std::filesystem::path normal = relative.lexically_normal();
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative == normal; });
+}
+
+bool WriteBehind::MayBePending(const std::filesystem::path& leaf) const {
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative.filename() == leaf; });
+}
+
+void WriteBehind::WaitFor(const std::filesystem::path& relative, bool below) {
+    const std::filesystem::path normal = relative.lexically_normal();
+    size_t count = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const std::filesystem::path& written = pending[i].relative;
+        if (written == normal || (below && IsAtOrBelow(written, normal))) count = i + 1;
+    }
+    WaitForFirst(count);
+}
+
+void WriteBehind::Finish() { WaitForFirst(pending.size()); }
+
+void WriteBehind::WaitForFirst(size_t count) {
+    // Writes end in the order they were handed: waiting for the last of them waits for the others too.
+    if (count == 0) return;
+    count = std::min(count, pending.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Pending write = std::move(pending.front());
+        pending.pop_front();
+        Ended(write, writer.Wait(write.ticket));
+    }
+}
+
+void WriteBehind::CollectEnded() {
+    while (!pending.empty()) {
+        std::optional<FileWriter::Outcome> outcome = writer.Poll(pending.front().ticket);
+        if (!outcome) return;
+        const Pending write = std::move(pending.front());
+        pending.pop_front();
+        Ended(write, *outcome);
+    }
+}
+
+void WriteBehind::Ended(const Pending& write, const FileWriter::Outcome& outcome) {
+    const std::string key = write.relative.string();
+    if (outcome.ok) {
+        failures.erase(key);
+        return;
+    }
+    Log::Error(fmt::format("Could not write '{}': {}", write.name, outcome.error));
+    failures[key] = outcome.error;
+}
+
+}  // namespace Engine
