@@ -15,6 +15,7 @@
 #include "engine/UIButton.h"
 #include "engine/Camera.h"
 #include "engine/PaintChangeCounter.h"
+#include "engine/PaintableTexture.h"
 #include "minigames/BodyPaint.h"
 #include "minigames/DrawFace.h"
 #include "modes/Ending_Halloween.h"
@@ -256,7 +257,9 @@ private:
         const Engine::Camera* camera = Engine::Camera::Main();
         const Engine::PaintChangeCounter* counter = face.changeCounter.Get();
         if (!camera || !counter) return points;
-        const Engine::Transform* head = counter->GetTransform();
+        const Engine::PaintableTexture* layer = counter->paintableTexture.Get();
+        if (!layer) return points;
+        const Engine::Transform* head = layer->GetTransform();
         const Engine::Vector3 centre = head->TransformPoint({0.0f, kCentreUp, 0.0f});
         const Engine::Vector3 right = head->Right() * kHalfWidth;
         bool leftToRight = true;

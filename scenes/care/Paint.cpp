@@ -377,7 +377,7 @@ void BuildBodyPaint(BodyPaint& step, GameObject* ui, const DollContent& doll) {
 
     if (torsoSkin) {
         GameObject* torso = torsoSkin->GetGameObject();
-        auto* counter = torso->AddComponent<Engine::PaintChangeCounter>();
+        auto* counter = root->AddComponent<Engine::PaintChangeCounter>();  // the torso's own is the washing's
         counter->paintableTexture = torsoSkin;
         counter->threshold = 0.05f;
         if (const auto* filter = torso->GetComponent<Engine::MeshFilter>(); filter && filter->GetSharedMesh())
@@ -443,7 +443,8 @@ void BuildDrawFace(DrawFace& step, GameObject* ui, const DollContent& doll) {
     if (head) {
         Engine::PaintableTexture* face = SkinLayer(head);
         face->width = face->height = kDesignSize;
-        counter = head->GetGameObject()->AddComponent<Engine::PaintChangeCounter>();
+        // Kept off the head, whose own counter the face's other steps look up.
+        counter = root->AddComponent<Engine::PaintChangeCounter>();
         counter->paintableTexture = face;
         counter->threshold = 0.2f;
         counter->SetReference(DesignPicture(0, false));
