@@ -1,6 +1,5 @@
 #pragma once
-// The shoe step of the customization: the item row's choice becomes the step's current shoe (see
-// CustomizeStep for what a choice does and does not do yet).
+// The shoe step of the customization (see CustomizeStep): the doll's shoe models.
 #include "doll/CustomizeStep.h"
 
 #include <cstdint>
@@ -9,17 +8,28 @@ namespace Glimmora {
 
 class CustomizeShoe : public CustomizeStep {
 public:
-    CustomizeShoe()
-        : CustomizeStep({DataEnums::CustomizeTypes::Shoe, RVType::Shoe, "RegularShoe", "FantasyShoe", false}) {}
+    CustomizeShoe();
 
-    int currentShoeIndex = 0;  // position of the chosen item; 0 is the category's first item
-    int32_t ShoePrice = 0;  // worth the choice adds to the doll's value (the first item is worth nothing)
+    Models shoeModels;         // the regular shoe on the doll, by item position
+    Models shoeFantasyModels;  // the fantasy shoe, by item position
+    int32_t currentShoeIndex = 0;
+    Engine::Ref<Engine::GameObject> currentShoeModel;
+    int32_t ShoePrice = 0;  // the price the current choice adds to the doll's value
 
-    /// The item row's selector reports a chosen position here.
+    Engine::GameObject* CurrentShoe() const { return currentShoeModel.Get(); }
+    int32_t CurrentShoeIndex() const { return currentShoeIndex; }
+
+    /// The item row's selector reports a chosen shoe here.
     void ChangeShoeModel(int32_t index) { ChooseItem(index); }
+    /// Hides the shown shoe and shows `currentModel` as the shoe at `index`.
+    void UpdateShoe(Engine::GameObject* currentModel, int32_t index) { SwapModel(currentModel, index); }
 
 protected:
-    void ShowChoice(int32_t index) override { currentShoeIndex = index; }
+    Models& RegularModels() override { return shoeModels; }
+    Models& FantasyModels() override { return shoeFantasyModels; }
+    int32_t& CurrentIndexField() override { return currentShoeIndex; }
+    Engine::Ref<Engine::GameObject>& CurrentModelField() override { return currentShoeModel; }
+    int32_t& PriceField() override { return ShoePrice; }
 };
 
 }  // namespace Glimmora

@@ -33,6 +33,8 @@
 #include "engine/UIToggleGroup.h"
 #include "scenes/SceneKit.h"
 #include "services/ConvertToRV.h"
+#include "services/ToggleSFX.h"
+#include "scenes/DollBuilder.h"
 
 #include <functional>
 #include <string>
@@ -98,6 +100,7 @@ GameObject* PlainCell(const std::string& name, Vector2 size) {
     toggle->targetGraphic = background;
     cell->AddComponent<Engine::Animator>()->SetController(
         Engine::Resources::Load<Engine::AnimatorController>("Animations/ItemCell"));
+    cell->AddComponent<ToggleSFX>();
 
     const float edge = size.x;
     Engine::UI::Image* picture = Picture("Picture", cell, {0.0f, 0.0f}, size * 0.8f);
@@ -311,6 +314,7 @@ GameObject* Tab(const TabKind& kind, GameObject* parent, Vector2 size, Engine::U
     toggle->spriteState.pressedSprite = UISprite("Tab Pressed");
     toggle->spriteState.disabledSprite = UISprite("Tab Disabled");
     toggle->SetGroup(group);
+    tab->AddComponent<ToggleSFX>();
     GameObject* frame = Panel("Frame", tab, {0.0f, size.y * 0.1f}, size * 0.6f);
     Engine::Sprite* icon = ItemSprite(kind.icon);
     Engine::UI::Image* picture = Picture("Icon", frame, {0.0f, 0.0f}, size * 0.6f);
@@ -464,7 +468,50 @@ CustomizeUI BuildCustomizeUI(GameObject* canvas, StepsManager& manager, StepLoad
 
     ui.bar = BuildMainSelectionBar(canvas, loader, ui);
     ui.categories = BuildCategoryMenu(canvas, loader);
+
+    // The steps take what their screens show: hints, the client's wish and its effects.
+    for (const Entry& entry : entries) {
+        CustomizeStep* step = entry.step;
+        if (!step) continue;
+        const CustomizeCategoryUI& category = *entry.ui;
+        step->sparkleOnButton = category.sparkleOnButton;
+        step->pointTutorial = category.pointTutorial;
+        step->clientOrderSparkle = category.clientOrderSparkle;
+        step->clientOrderFail = category.clientOrderFail;
+        step->clientOrderHearts = category.clientOrderHearts;
+        step->goalParent = category.goalParent;
+        step->goalSprite = category.goalSprite;
+        step->checkmark = category.checkmark;
+    }
+    if (CustomizeTop* top = loader.customizeTop.Get()) {
+        top->nextCustomizePointTutorial = ui.nextCustomizePointTutorial;
+        if (Game::GroupSelector* colors = ui.top.colorSelector.Get())
+            colors->_onIndexChange.Add(top, &CustomizeTop::ChangeTopColor);
+    }
     return ui;
+}
+
+void BindCustomizeModels(StepLoader& loader, const DollContent& doll) {
+    if (CustomizeHair* hair = loader.customizeHair.Get()) {
+        hair->hairModels = doll.hairModels;
+        hair->hairFantasyModels = doll.hairFantasyModels;
+        hair->hairColorMaterials = doll.hairColorMaterials;
+        hair->hairFantasyColorMaterials = doll.hairFantasyColorMaterials;
+    }
+    if (CustomizeTop* top = loader.customizeTop.Get()) {
+        top->topModels = doll.topModels;
+        top->topFantasyModels = doll.topFantasyModels;
+        // The colour row shows the fantasy colour pictures: its positions are those of the fantasy materials.
+        top->topColorMaterials = doll.topFantasyColorMaterials;
+    }
+    if (CustomizeShoe* shoe = loader.customizeShoe.Get()) {
+        shoe->shoeModels = doll.shoeModels;
+        shoe->shoeFantasyModels = doll.shoeFantasyModels;
+    }
+    if (CustomizeJewelry* jewelry = loader.customizeJewelry.Get()) {
+        jewelry->jewelryModels = doll.jewelryModels;
+        jewelry->jewelryFantasyModels = doll.jewelryFantasyModels;
+    }
 }
 
 }  // namespace Glimmora::Scenes

@@ -27,6 +27,8 @@ class GroupSelector;
 
 namespace Glimmora::Scenes {
 
+struct DollContent;
+
 /// What one clothing category shows while its step runs.
 struct CustomizeCategoryUI {
     /// The item group panel: its PopulateGroupUI and ConvertToRV; child 0 the item row, child 1 the colour row.
@@ -34,7 +36,7 @@ struct CustomizeCategoryUI {
     Engine::Ref<PopulateGroupUI> populate;
     Engine::Ref<ConvertToRV> videoCells;
     Engine::Ref<Game::GroupSelector> itemSelector;   // reports a chosen item to the step
-    Engine::Ref<Game::GroupSelector> colorSelector;  // reports a chosen colour (nothing listens yet)
+    Engine::Ref<Game::GroupSelector> colorSelector;  // reports a chosen colour (the top step listens)
     Engine::Ref<Engine::GameObject> goalParent;      // the client's wish, hidden until a step shows it
     Engine::Ref<Engine::UI::Image> goalSprite;
     Engine::Ref<Engine::GameObject> checkmark;       // on the goal panel: the choice matches the wish
@@ -57,7 +59,10 @@ struct CustomizeUI {
 };
 
 /// Builds the customization's UI on `canvas` for the loader's four clothing steps, whose UI objects the steps
-/// manager already holds, and binds the rows, tabs and buttons.
+/// manager already holds, and binds the rows, tabs, buttons, hints and the client's wish to the steps.
 CustomizeUI BuildCustomizeUI(Engine::GameObject* canvas, StepsManager& manager, StepLoader& loader);
+
+/// Gives the loader's four clothing steps the doll's models and colour materials, before they are created.
+void BindCustomizeModels(StepLoader& loader, const DollContent& doll);
 
 }  // namespace Glimmora::Scenes

@@ -608,6 +608,7 @@ void BuildMainScene() {
     BuildCameraAndLight(*manager);
     BuildSteps(*manager, *loader, steps, doll);
     BuildCustomizeUI(canvas, *manager, *loader);
+    BindCustomizeModels(*loader, doll);
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());

@@ -1,6 +1,7 @@
 // The customization of the real scene "Main", with the game's own item lists and shop: every cell shows the item,
 // lock and price at its position; a tapped locked cell is bought, refused, or unlocked by a rewarded video as the
-// simulated player treats videos; and the screen's parts stand where a player can reach them.
+// simulated player treats videos; a choice dresses the doll and keeps its worth; the fantasy switch swaps models
+// and rebuilds each row once; and the screen's parts stand where a player can reach them.
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
 #include "core/ItemList.h"
@@ -29,6 +30,8 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/UIToggle.h"
 #include "services/AdManager.h"
 #include "shop/ShopManager.h"
@@ -106,6 +109,40 @@ protected:
         for (size_t i = 0; i < layers.size(); ++i)
             if (layers[i].name == "Wiggle Layer") return animator->CurrentStateName(static_cast<int>(i));
         return "no wiggle layer";
+    }
+
+    /// The models of the step's list in use.
+    static const CustomizeStep::Models& ModelsOf(const CustomizeStep* step, bool fantasy) {
+        if (auto* hair = dynamic_cast<const CustomizeHair*>(step)) return fantasy ? hair->hairFantasyModels : hair->hairModels;
+        if (auto* top = dynamic_cast<const CustomizeTop*>(step)) return fantasy ? top->topFantasyModels : top->topModels;
+        if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step)) return fantasy ? shoe->shoeFantasyModels : shoe->shoeModels;
+        auto* jewelry = dynamic_cast<const CustomizeJewelry*>(step);
+        return fantasy ? jewelry->jewelryFantasyModels : jewelry->jewelryModels;
+    }
+    /// The positions of the shown models of both lists, fantasy ones after "f".
+    static std::string ShownModels(const CustomizeStep* step) {
+        std::string shown;
+        for (bool fantasy : {false, true}) {
+            const CustomizeStep::Models& list = ModelsOf(step, fantasy);
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i]->ActiveSelf()) shown += (shown.empty() ? "" : " ") + std::string(fantasy ? "f" : "") + std::to_string(i);
+        }
+        return shown;
+    }
+    static int32_t PriceOf(const CustomizeStep* step) {
+        if (auto* hair = dynamic_cast<const CustomizeHair*>(step)) return hair->HairPrice;
+        if (auto* top = dynamic_cast<const CustomizeTop*>(step)) return top->OutfitPrice;
+        if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step)) return shoe->ShoePrice;
+        return dynamic_cast<const CustomizeJewelry*>(step)->JewelryPrice;
+    }
+    static int32_t IndexOf(const CustomizeStep* step) {
+        if (auto* hair = dynamic_cast<const CustomizeHair*>(step)) return hair->currentHairIndex;
+        if (auto* top = dynamic_cast<const CustomizeTop*>(step)) return top->currentTopIndex;
+        if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step)) return shoe->currentShoeIndex;
+        return dynamic_cast<const CustomizeJewelry*>(step)->currentJewelryIndex;
+    }
+    static GameObject* ColorCell(const CustomizeStep* step, int index) {
+        return CellParts::Child(RowOf(step)->colorGroupParent.Get(), index);
     }
 
     /// The rewarded-video table lists hair item `index`; the rows mark their cells anew.
@@ -208,10 +245,133 @@ TEST_F(CustomizeSceneTest, AVideoCellIsUnlockedByAWatchedVideoAndUnusableWhileNo
         EXPECT_EQ(Shop().CheckLockedState(CustomizeTypes::Hair, ItemTypes::Model, item), !c.unlocked);
         EXPECT_EQ(LockShown(Cell(hair, item)), !c.unlocked);
         EXPECT_EQ(hair->currentHairIndex, c.unlocked ? item : 0);
+        EXPECT_EQ(ShownModels(hair), c.unlocked ? std::to_string(item) : "0") << "the doll wears what was unlocked";
+        EXPECT_EQ(hair->HairPrice, c.unlocked ? Shop().RvCustomizationPrice() : 0)
+            << "a watched video is worth more than the free choice it repeats";
         EXPECT_EQ(Steps()->hasWatchedAnyRV, c.unlocked);
         if (c.line) {
             EXPECT_TRUE(log.Contains(c.line));
         }
+    }
+}
+
+TEST_F(CustomizeSceneTest, AChoiceDressesTheDollInItAndKeepsWhatItAddsToTheDollsWorth) {
+    struct Case {
+        const char* name;
+        int levelIndex;
+        CustomizeTypes kind;
+        int item;
+        int balance;
+        bool chosen;
+        int32_t ShopManager::*price;  // what the choice adds; none: nothing
+    };
+    const std::vector<Case> cases = {
+        {"the first hair is free and worth nothing", 0, CustomizeTypes::Hair, 0, 0, true, nullptr},
+        {"another free hair", 0, CustomizeTypes::Hair, 2, 0, true, &ShopManager::freeCustomizationPrice},
+        {"a bought hair", 0, CustomizeTypes::Hair, 3, 5000, true, &ShopManager::paidCustomizationPrice},
+        {"a hair too dear keeps the first", 0, CustomizeTypes::Hair, 3, 0, false, nullptr},
+        {"a free top", 0, CustomizeTypes::Top, 1, 0, true, &ShopManager::freeCustomizationPrice},
+        {"a bought top", 0, CustomizeTypes::Top, 3, 5000, true, &ShopManager::paidCustomizationPrice},
+        {"a free shoe", 6, CustomizeTypes::Shoe, 2, 0, true, &ShopManager::freeCustomizationPrice},
+        {"a bought jewel", 6, CustomizeTypes::Jewelry, 3, 5000, true, &ShopManager::paidCustomizationPrice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch(c.levelIndex);
+        CustomizeStep* step = Open(c.kind);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(ShownModels(step), "0") << "the doll starts in the first item";
+        Shop().balance = c.balance;
+        Tap(Cell(step, c.item));
+        EXPECT_EQ(IndexOf(step), c.chosen ? c.item : 0);
+        EXPECT_EQ(ShownModels(step), std::to_string(c.chosen ? c.item : 0)) << "exactly one item worn";
+        EXPECT_EQ(PriceOf(step), c.price ? Shop().*c.price : 0);
+    }
+}
+
+TEST_F(CustomizeSceneTest, TheFantasySwitchDressesTheFirstFantasyItemAndRebuildsEachRowOnce) {
+    Launch(0);
+    auto* hair = static_cast<CustomizeHair*>(Open(CustomizeTypes::Hair));
+    ASSERT_NE(hair, nullptr);
+    Tap(Cell(hair, 2));
+    ASSERT_EQ(ShownModels(hair), "2");
+    const auto rowSize = [&] { return RowOf(hair)->modelGroupParent->GetTransform()->ChildCount(); };
+    const auto fantasyPictures = static_cast<int>(DataContainer::instance->_fantasySpriteData->hairList.size());
+    // Switches in quick succession, as a player flicking the switch would: each row ends with one build's cells.
+    GameManager::instance->InvokeFantasyToggle(true);
+    Frames(1);
+    GameManager::instance->InvokeFantasyToggle(false);
+    GameManager::instance->InvokeFantasyToggle(true);
+    Frames(4);
+    EXPECT_EQ(rowSize(), fantasyPictures) << "no cells of a cancelled build stay";
+    EXPECT_TRUE(hair->fantasyMode);
+    EXPECT_EQ(ShownModels(hair), "f0");
+    EXPECT_EQ(hair->currentHairIndex, 2) << "the position stays until the next choice";
+    Tap(Cell(hair, 1));
+    EXPECT_EQ(ShownModels(hair), "f1");
+    GameManager::instance->InvokeFantasyToggle(false);
+    Frames(4);
+    EXPECT_EQ(rowSize(), static_cast<int>(DataContainer::instance->_itemSpriteData->hairList.size()));
+    EXPECT_EQ(ShownModels(hair), "0");
+}
+
+TEST_F(CustomizeSceneTest, TheTopsColoursAreFantasyItemsBoughtFromTheFantasyLists) {
+    // Colours are priced at nothing, so a locked one is always bought.
+    struct Case {
+        const char* name;
+        int colour;
+        int balance;
+        bool worn;
+    };
+    for (const Case& c : {Case{"a free colour", 1, 0, true}, Case{"a locked colour bought", 4, 5000, true}}) {
+        SCOPED_TRACE(c.name);
+        Launch(0);
+        auto* top = static_cast<CustomizeTop*>(Open(CustomizeTypes::Top));
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(RowOf(top)->colorGroupParent->GetTransform()->ChildCount(), 0) << "no colours outside fantasy";
+        GameManager::instance->InvokeFantasyToggle(true);
+        Frames(4);
+        ASSERT_EQ(RowOf(top)->colorGroupParent->GetTransform()->ChildCount(),
+                  static_cast<int>(top->topColorMaterials.size()));
+        const bool locked = Shop().CheckFantasyLockedState(CustomizeTypes::Top, ItemTypes::Color, c.colour);
+        const int cost = Shop().GetFantasyCost(CustomizeTypes::Top, ItemTypes::Color, c.colour);
+        const bool regularLock = Shop().CheckLockedState(CustomizeTypes::Top, ItemTypes::Color, c.colour);
+        EXPECT_EQ(LockShown(ColorCell(top, c.colour)), locked) << "the cell shows the fantasy lock";
+        Shop().balance = c.balance;
+        Engine::LogCapture log;
+        Tap(ColorCell(top, c.colour));
+        const bool bought = locked && c.worn;
+        EXPECT_EQ(Shop().balance, bought ? c.balance - cost : c.balance) << "the fantasy price is paid";
+        EXPECT_EQ(Shop().CheckFantasyLockedState(CustomizeTypes::Top, ItemTypes::Color, c.colour), locked && !c.worn);
+        EXPECT_EQ(Shop().CheckLockedState(CustomizeTypes::Top, ItemTypes::Color, c.colour), regularLock)
+            << "the regular colour list is not touched";
+        EXPECT_EQ(LockShown(ColorCell(top, c.colour)), locked && !c.worn);
+        EXPECT_EQ(log.Contains("Not Enough Money"), !c.worn);
+        const Engine::Material* worn = top->CurrentTop()->GetComponent<Engine::MeshRenderer>()->SharedMaterial();
+        EXPECT_EQ(worn == top->topColorMaterials[static_cast<size_t>(c.colour)].Get(), c.worn);
+    }
+}
+
+TEST_F(CustomizeSceneTest, AFreeTopPointsAtTheNextButtonInTheFirstLevelAndShowsAnInterstitialFromTheThird) {
+    struct Case {
+        int levelIndex;
+        bool hint;
+        bool interstitial;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, false}, Case{2, false, true}}) {
+        SCOPED_TRACE(c.levelIndex);
+        Launch(c.levelIndex);
+        auto* top = static_cast<CustomizeTop*>(Open(CustomizeTypes::Top));
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(top->pointTutorial);
+        Engine::LogCapture log;
+        Tap(Cell(top, 1));
+        EXPECT_FALSE(top->pointTutorial->ActiveSelf());
+        EXPECT_EQ(top->nextCustomizePointTutorial->ActiveSelf(), c.hint);
+        EXPECT_EQ(log.ContainsFragment("interstitial for SelectFreeOutfit"), c.interstitial);
+        Steps()->NextStep();
+        Frames(2);
+        EXPECT_FALSE(top->nextCustomizePointTutorial->ActiveSelf()) << "the hint goes with the step";
     }
 }
 
