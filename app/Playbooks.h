@@ -6,5 +6,6 @@ class ScriptedPlayer;
 
 void AddEndingPlaybooks(ScriptedPlayer& player);
 void AddClosingPlaybooks(ScriptedPlayer& player);
+void AddLimbsPlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

@@ -127,6 +127,7 @@ void AddGamePlaybooks(ScriptedPlayer& player) {
     player.AddPlaybook(std::make_unique<IntroPlaybook>());
     AddClosingPlaybooks(player);
     AddEndingPlaybooks(player);
+    AddLimbsPlaybooks(player);
 }
 
 ScriptedPlayer::ScriptedPlayer(Engine::Runtime& owner, int levels, std::ostream& output)

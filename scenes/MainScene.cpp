@@ -58,6 +58,7 @@
 #include "scenes/DollBuilder.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
+#include "scenes/care/Limbs.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -183,17 +184,20 @@ struct StepBuilder {
     GameObject* uiRoot = nullptr;
     int count = 0;
 
-    template <class T>
-    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+    /// The step's object, camera and UI, with no step component yet.
+    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr) {
         GameObject* object = Object(name, stepsRoot);
-        T* step = object->AddComponent<T>();
         GameObject* camera = Object(name + " Camera", cameraRoot);
         camera->AddComponent<Engine::VirtualCamera>();
         camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
         GameObject* ui = FullPanel(name + " UI", uiRoot);
         if (uiOut) *uiOut = ui;
         ++count;
-        return step;
+        return object;
+    }
+    template <class T>
+    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+        return AddObjects(name, uiOut)->AddComponent<T>();
     }
     /// A step whose UI holds an item selection group of `kind`.
     template <class T>
@@ -332,19 +336,13 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.messyFaceEntreeSteps = Stage(steps, optional, {"SoapFace", "WipeFace"});
     loader.dirtyBodyEntreeSteps = Stage(steps, optional, {"SoapBody", "RinseBody"});
     loader.dirtyDressEntreeSteps = Stage(steps, optional, {"CutDress"});
-    loader.fixHeadEntreeSteps = Stage(steps, optional, {"FixHead"});
-    loader.fixRightArmEntreeSteps = Stage(steps, optional, {"FixRightArm"});
-    loader.fixLeftArmEntreeSteps = Stage(steps, optional, {"FixLeftArm"});
-    loader.fixRightLegEntreeSteps = Stage(steps, optional, {"FixRightLeg"});
-    loader.fixLeftLegEntreeSteps = Stage(steps, optional, {"FixLeftLeg"});
-    loader.fixRightUpperArmEntreeSteps = Stage(steps, optional, {"FixRightUpperArm"});
-    loader.fixRightForeArmEntreeSteps = Stage(steps, optional, {"FixRightForeArm"});
-    loader.fixLeftUpperArmEntreeSteps = Stage(steps, optional, {"FixLeftUpperArm"});
-    loader.fixLeftForeArmEntreeSteps = Stage(steps, optional, {"FixLeftForeArm"});
-    loader.fixRightUpperLegEntreeSteps = Stage(steps, optional, {"FixRightUpperLeg"});
-    loader.fixRightLowerLegEntreeSteps = Stage(steps, optional, {"FixRightLowerLeg"});
-    loader.fixLeftUpperLegEntreeSteps = Stage(steps, optional, {"FixLeftUpperLeg"});
-    loader.fixLeftLowerLegEntreeSteps = Stage(steps, optional, {"FixLeftLowerLeg"});
+    Limbs::Build(
+        [&steps](const std::string& name) {
+            GameObject* ui = nullptr;
+            GameObject* step = steps.AddObjects(name, &ui);
+            return StepObjectsMade{step, ui};
+        },
+        loader, manager.GetGameObject()->GetComponent<SetBodyPart>(), doll, optional);
     // A task that picks from an item list; a mini-level of its own.
     auto itemTask = [&](const char* name, RVType kind) {
         Step* step = steps.AddWithItems<Step>(name, kind);
