@@ -8,10 +8,12 @@
 #include "core/StepLoader.h"
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
+#include "doll/BodyTextureHandler.h"
 #include "engine/Animator.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MaterialAsset.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
@@ -211,7 +213,9 @@ void Intro::OnStepEnd() {
         return;
     }
     SetShown(characterObj, true);
-    // The level's doll takes the client's doll skin through the body texture handler of the doll set-up.
+    if (StepsManager* manager = stepsManager())
+        if (auto* body = manager->GetComponent<BodyTextureHandler>())
+            if (Engine::MaterialAsset* skin = clients ? clients->GetClientDollSkin() : nullptr) body->SetStartSkin(skin->Get());
     if (clients) clients->ActivateDollHolder(false);
     if (EnvironmentManager* environments = EnvironmentManager::instance.Get())
         environments->ClientEnvironmentState(false);

@@ -44,6 +44,8 @@ void BodyTextureHandler::SetDirty(Engine::TextureAsset* texture) {
         if (!overlay) continue;
         overlay->TurnOnPaintMakeUp();
         part->SetTexture(texture);
+        // A layer switched off has no picture yet; switched on it makes one from the dirt and shows it.
+        part->SetEnabled(true);
     }
     ManuallyHitTool();
 }

@@ -33,7 +33,7 @@ public:
     /// Buys the tone at `index` when it is locked (a failed purchase warns "Not Enough Money" and changes
     /// nothing), then puts it on the body. An index outside `skinToneList` changes nothing.
     void SetSkinTone(int index);
-    /// Every paintable part with an overlay controller paints make-up and starts from `texture`.
+    /// Every paintable part with an overlay controller paints make-up, starts from `texture` and is switched on.
     void SetDirty(Engine::TextureAsset* texture);
     /// Every paintable part starts from the clean texture again (an inactive part is activated for the change).
     void SetClean();

@@ -5,6 +5,7 @@
 #include "core/Intro.h"
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/LevelTemplate.h"
+#include "doll/QuickSetSkinTone.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
@@ -360,9 +361,11 @@ void MoveClient::SpawnDollForClient(Engine::GameObject* theDollRef) {
         return;
     }
     for (const auto& object : clientList) {
-        Engine::Transform* slot = dollSlot(ClientOf(object));
-        // Dressing the copy for its client (skin, underwear, pose, variants) is the doll set-up's work.
-        if (slot && theDollRef) Engine::Instantiate(theDollRef, slot);
+        const Client* client = ClientOf(object);
+        Engine::Transform* slot = dollSlot(client);
+        if (!slot || !theDollRef) continue;
+        Engine::GameObject* copy = Engine::Instantiate(theDollRef, slot);
+        if (auto* dressing = copy ? copy->GetComponent<QuickSetSkinTone>() : nullptr) dressing->InitializeDoll(*client);
     }
     if (game) game->InvokeComponentDeleter();
 }

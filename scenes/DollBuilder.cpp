@@ -2,7 +2,9 @@
 
 #include "core/ItemList.h"
 #include "core/LevelDataCatalog.h"
+#include "doll/DisableCloneComponents.h"
 #include "doll/DollAnim.h"
+#include "doll/DollCopyHandler.h"
 #include "doll/DollNew.h"
 #include "doll/FollowBone.h"
 #include "doll/QuickSetSkinTone.h"
@@ -17,10 +19,13 @@
 #include "engine/MeshCollider.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/PaintableTexture.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureAsset.h"
 #include "engine/Transform.h"
+#include "minigames/OverlayController.h"
 #include "scenes/DollMeshes.h"
 #include "scenes/SceneKit.h"
 
@@ -49,6 +54,9 @@ namespace {
 constexpr Vector3 kStagePosition{0.0f, 1.25f, 0.0f};
 constexpr float kStageScale = 1.4f;
 constexpr const char* kSkinMaterial = "Materials/Skin/Skin Tone 1";
+// Sizes of the painted-skin pictures: the torso and head carry dirt and paint up close, a limb piece less.
+constexpr int kBodyTextureSize = 256;
+constexpr int kLimbTextureSize = 128;
 
 /// The doll's meshes, materials and pictures, made once per runtime: every build and every copy shares them.
 class DollAssets : public Engine::EngineService {
@@ -236,6 +244,9 @@ public:
         content.skinTone = doll->AddComponent<QuickSetSkinTone>();
         content.skinTone->topRend = underwearTop;
         content.skinTone->bottomRend = underwearBottom;
+        BuildBodyTextures();
+        BindBones(*content.skinTone.Get());
+        BuildCopyStripping(doll);
         return content;
     }
 
@@ -266,6 +277,49 @@ private:
             (right ? r.shinRight : r.shinLeft) = shin;
             (right ? r.footRight : r.footLeft) = foot;
         }
+    }
+
+    // The painted-skin slot (1) of every skin-coloured piece, clean (see-through) and switched off: a layer costs
+    // nothing to draw until a step switches it on to paint or makes the body dirty.
+    void BuildBodyTextures() {
+        auto* clean = Engine::Resources::Load<Engine::TextureAsset>(DollBuilder::kCleanBodyTexture);
+        auto paintable = [clean](Engine::Renderer* renderer, int size) {
+            GameObject* object = renderer->GetGameObject();
+            auto* texture = object->AddComponent<Engine::PaintableTexture>();
+            texture->materialSlot = 1;
+            texture->width = size;
+            texture->height = size;
+            texture->startTexture = clean;
+            texture->SetEnabled(false);
+            object->AddComponent<OverlayController>();
+            return texture;
+        };
+        content.paintableBody = paintable(content.body.Get(), kBodyTextureSize);
+        content.paintableHead = paintable(content.head.Get(), kBodyTextureSize);
+        content.paintableParts = {content.paintableBody};
+        for (const auto& limb : content.paintableLimbs)
+            content.paintableParts.emplace_back(paintable(limb.Get(), kLimbTextureSize));
+        content.skinTone->paintableHead = content.paintableHead;
+        content.skinTone->paintableParts = content.paintableParts;
+    }
+
+    void BindBones(QuickSetSkinTone& dressing) const {
+        const DollRig& r = content.rig;
+        dressing.headRig = r.head;
+        dressing.leftUpperArmRig = r.upperArmLeft;
+        dressing.leftForeArmRig = r.foreArmLeft;
+        dressing.rightUpperArmRig = r.upperArmRight;
+        dressing.rightForeArmRig = r.foreArmRight;
+        dressing.leftUpperLegRig = r.thighLeft;
+        dressing.leftLowerLegRig = r.shinLeft;
+        dressing.rightUpperLegRig = r.thighRight;
+        dressing.rightLowerLegRig = r.shinRight;
+    }
+
+    // One stripper on the root covers every shown piece of a copy.
+    void BuildCopyStripping(GameObject* doll) {
+        content.copyHandler = doll->AddComponent<DollCopyHandler>();
+        content.copyHandler->disableList = {doll->AddComponent<DisableCloneComponents>()};
     }
 
     DollNew::Item& ItemAt(int index) { return content.dollNew->items[static_cast<size_t>(index)]; }

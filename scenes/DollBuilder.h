@@ -14,6 +14,9 @@
 // Paintable renderers (torso, head, the skin-coloured limb pieces) hold their slots as: 0 the skin material,
 // 1 painted skin, 2 make-up (the head: 2 eye shadow, 3 lashes, 4 brows, 5 lips, 6 blush). Their meshes have one
 // sub-mesh, so slots from 1 on are overlays for the painting package; until it binds textures they draw nothing.
+// Slot 1 of each holds a paintable texture, switched off until a step paints it (clean: see-through), with an
+// overlay controller.
+// The doll carries a DollCopyHandler whose one DisableCloneComponents (on the doll) strips a client's copy.
 // Meshes and the shared materials are made once per runtime and reused by every later build and copy.
 #include "engine/Object.h"
 
@@ -21,6 +24,7 @@
 
 namespace Engine {
 class Animator;
+class PaintableTexture;
 class GameObject;
 class Material;
 class Renderer;
@@ -29,6 +33,7 @@ class Transform;
 
 namespace Glimmora {
 class DollAnim;
+class DollCopyHandler;
 class DollNew;
 class QuickSetSkinTone;
 }  // namespace Glimmora
@@ -57,6 +62,12 @@ struct DollContent {
     Engine::Ref<Engine::Renderer> body;  // the torso
     Engine::Ref<Engine::Renderer> head;
     std::vector<Engine::Ref<Engine::Renderer>> paintableLimbs;  // the skin-coloured limb pieces
+    // The painted-skin textures (slot 1) of the torso, the head and the limb pieces: the body's base texture,
+    // dirt and paint. `paintableParts` is the torso, then the limb pieces in `paintableLimbs` order.
+    Engine::Ref<Engine::PaintableTexture> paintableBody;
+    Engine::Ref<Engine::PaintableTexture> paintableHead;
+    std::vector<Engine::Ref<Engine::PaintableTexture>> paintableParts;
+    Engine::Ref<DollCopyHandler> copyHandler;  // on the doll: a client copy strips its extra components
 
     Models hairModels, hairFantasyModels;
     Models topModels, topFantasyModels;
@@ -70,6 +81,8 @@ class DollBuilder {
 public:
     /// The doll's animation controller.
     static constexpr const char* kController = "Animations/Doll";
+    /// The painted skin's clean picture: see-through, so the skin material shows.
+    static constexpr const char* kCleanBodyTexture = "Textures/Body/Clean Body";
 
     /// Builds the doll under `stage`.
     static DollContent Build(Engine::GameObject* stage);

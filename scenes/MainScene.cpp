@@ -14,7 +14,6 @@
 #include "core/StepsManager.h"
 #include "core/TurnOff.h"
 #include "core/Utility.h"
-#include "doll/BodyTextureHandler.h"
 #include "doll/CustomizeHair.h"
 #include "doll/CustomizeJewelry.h"
 #include "doll/CustomizeShoe.h"
@@ -22,8 +21,6 @@
 #include "doll/DollVisualDataManager.h"
 #include "doll/PopulateGroupUI.h"
 #include "doll/QuickSetSkinTone.h"
-#include "doll/SetBodyPart.h"
-#include "doll/SetClothes.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Assets.h"
@@ -56,6 +53,7 @@
 #include "scenes/ClosingSteps.h"
 #include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
+#include "scenes/DollSetup.h"
 #include "scenes/EndingSteps.h"
 #include "scenes/SceneKit.h"
 #include "scenes/care/Limbs.h"
@@ -585,9 +583,6 @@ void BuildMainScene() {
     GameObject* stepsObject = Object("StepsManager");
     auto* manager = stepsObject->AddComponent<StepsManager>();
     auto* loader = stepsObject->AddComponent<StepLoader>();
-    stepsObject->AddComponent<SetClothes>();
-    stepsObject->AddComponent<SetBodyPart>();
-    stepsObject->AddComponent<BodyTextureHandler>();
     loader->quickSetDoll = character->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<QuickSetSkinTone>();
     manager->stepLoader = loader;
     GameObject* cameraParent = Object("StepCameras");
@@ -610,6 +605,7 @@ void BuildMainScene() {
     // The hub shows the start button that suits each arriving client.
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
+    BuildDollSetup(stepsObject, *loader, doll);
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
     AddButtonSounds(dialogs);

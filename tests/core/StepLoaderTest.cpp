@@ -382,11 +382,11 @@ TEST_F(StepLoaderTest, TheDirtStagesPutTheLevelsTexturesOnTheDoll) {
         undo = headObject->AddComponent<PaintStroke>();
         l.undoRef = undo;
         // The body's parts hang under the loader's doll; one without an overlay is left alone.
-        l.GetGameObject()->AddComponent<BodyTextureHandler>();
+        auto* body = l.GetGameObject()->AddComponent<BodyTextureHandler>();
         GameObject* armObject = GameObject::Create("Arm", l.GetGameObject());
         arm = armObject->AddComponent<PaintableTexture>();
         armObject->AddComponent<OverlayController>();
-        GameObject::Create("Eye", l.GetGameObject())->AddComponent<PaintableTexture>();
+        body->paintableParts = {arm, GameObject::Create("Eye", l.GetGameObject())->AddComponent<PaintableTexture>()};
     });
     StartLevel();
     EXPECT_EQ(loader->CurrentMessyFace(), loader->messyFaceTextures[1].Get());

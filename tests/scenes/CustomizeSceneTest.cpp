@@ -5,9 +5,11 @@
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
 #include "core/ItemList.h"
+#include "core/LevelTemplate.h"
 #include "core/Step.h"
 #include "core/StepLoader.h"
 #include "core/StepsManager.h"
+#include "core/TurnOff.h"
 #include "doll/CellParts.h"
 #include "doll/CustomizeHair.h"
 #include "doll/CustomizeJewelry.h"
@@ -95,6 +97,8 @@ protected:
     static bool LockShown(GameObject* cell) { return CellParts::Lock(cell)->ActiveSelf(); }
 
     void Tap(GameObject* cell) {
+        // The shared fade takes the touches while it plays.
+        RunUntil([] { return !(TurnOff::instance && TurnOff::instance->GetGameObject()->ActiveInHierarchy()); }, 5.0);
         auto& driver = runtime->Service<Engine::InputDriver>();
         driver.Click(*static_cast<Engine::RectTransform*>(cell->GetTransform()));
         RunUntil([&driver] { return !driver.HasPending(); }, 1.0);
@@ -140,6 +144,22 @@ protected:
         if (auto* top = dynamic_cast<const CustomizeTop*>(step)) return top->currentTopIndex;
         if (auto* shoe = dynamic_cast<const CustomizeShoe*>(step)) return shoe->currentShoeIndex;
         return dynamic_cast<const CustomizeJewelry*>(step)->currentJewelryIndex;
+    }
+    /// Where the level template's starting look dresses the doll: the start picture's position in the regular
+    /// list of `step`'s kind (0 without one).
+    static int32_t StartIndexOf(const CustomizeStep* step) {
+        const LevelTemplate* level = DataContainer::CurrentLevelData();
+        const ItemList* items = DataContainer::instance ? DataContainer::instance->_itemSpriteData.Get() : nullptr;
+        if (!level || !items) return 0;
+        const Engine::Sprite* start = level->startJewelry.Get();
+        const ItemList::Sprites* list = &items->jewelryList;
+        if (dynamic_cast<const CustomizeHair*>(step)) start = level->startHair.Get(), list = &items->hairList;
+        if (dynamic_cast<const CustomizeTop*>(step)) start = level->startTop.Get(), list = &items->topList;
+        if (dynamic_cast<const CustomizeShoe*>(step)) start = level->startShoe.Get(), list = &items->shoeList;
+        int32_t found = 0;
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].Get() == start) found = static_cast<int32_t>(i);
+        return found;
     }
     static GameObject* ColorCell(const CustomizeStep* step, int index) {
         return CellParts::Child(RowOf(step)->colorGroupParent.Get(), index);
@@ -209,7 +229,7 @@ TEST_F(CustomizeSceneTest, ALockedCellTappedIsBoughtOnlyWhenTheBalanceHoldsItsPr
         EXPECT_EQ(Shop().CheckLockedState(CustomizeTypes::Hair, ItemTypes::Model, item), !c.bought);
         EXPECT_EQ(LockShown(Cell(hair, item)), !c.bought);
         EXPECT_EQ(CellParts::Checkmark(Cell(hair, item))->Enabled(), c.bought) << "only an item owned shows chosen";
-        EXPECT_EQ(hair->currentHairIndex, c.bought ? item : 0);
+        EXPECT_EQ(hair->currentHairIndex, c.bought ? item : StartIndexOf(hair)) << "a failed purchase keeps the starting look";
         EXPECT_EQ(log.Contains("Not Enough Money"), !c.bought);
         Frames(4);  // the wiggle blends in
         EXPECT_EQ(DollWiggle(), "Wiggle") << "the doll answers every tap";
@@ -238,14 +258,17 @@ TEST_F(CustomizeSceneTest, AVideoCellIsUnlockedByAWatchedVideoAndUnusableWhileNo
         GameObject* cell = Cell(hair, item);
         EXPECT_EQ(cell->GetComponent<Engine::UI::Toggle>()->Interactable(), c.usable);
         Shop().balance = 10000;
+        // The level's starting look dresses the doll before the step; an item not had leaves it so.
+        const int startIndex = hair->currentHairIndex;
+        const std::string startModels = ShownModels(hair);
         Engine::LogCapture log;
         Tap(cell);
         Frames(300);  // the video plays
         EXPECT_EQ(Shop().balance, 10000) << "a video cell is never bought";
         EXPECT_EQ(Shop().CheckLockedState(CustomizeTypes::Hair, ItemTypes::Model, item), !c.unlocked);
         EXPECT_EQ(LockShown(Cell(hair, item)), !c.unlocked);
-        EXPECT_EQ(hair->currentHairIndex, c.unlocked ? item : 0);
-        EXPECT_EQ(ShownModels(hair), c.unlocked ? std::to_string(item) : "0") << "the doll wears what was unlocked";
+        EXPECT_EQ(hair->currentHairIndex, c.unlocked ? item : startIndex);
+        EXPECT_EQ(ShownModels(hair), c.unlocked ? std::to_string(item) : startModels) << "the doll wears what was unlocked";
         EXPECT_EQ(hair->HairPrice, c.unlocked ? Shop().RvCustomizationPrice() : 0)
             << "a watched video is worth more than the free choice it repeats";
         EXPECT_EQ(Steps()->hasWatchedAnyRV, c.unlocked);
@@ -280,11 +303,13 @@ TEST_F(CustomizeSceneTest, AChoiceDressesTheDollInItAndKeepsWhatItAddsToTheDolls
         Launch(c.levelIndex);
         CustomizeStep* step = Open(c.kind);
         ASSERT_NE(step, nullptr);
-        EXPECT_EQ(ShownModels(step), "0") << "the doll starts in the first item";
+        const int start = IndexOf(step);
+        const std::string startModels = ShownModels(step);
+        EXPECT_EQ(startModels.find(' '), std::string::npos) << "the doll starts in one item: " << startModels;
         Shop().balance = c.balance;
         Tap(Cell(step, c.item));
-        EXPECT_EQ(IndexOf(step), c.chosen ? c.item : 0);
-        EXPECT_EQ(ShownModels(step), std::to_string(c.chosen ? c.item : 0)) << "exactly one item worn";
+        EXPECT_EQ(IndexOf(step), c.chosen ? c.item : start);
+        EXPECT_EQ(ShownModels(step), c.chosen ? std::to_string(c.item) : startModels) << "exactly one item worn";
         EXPECT_EQ(PriceOf(step), c.price ? Shop().*c.price : 0);
     }
 }
