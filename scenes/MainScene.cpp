@@ -21,6 +21,7 @@
 #include "doll/DollVisualDataManager.h"
 #include "doll/PopulateGroupUI.h"
 #include "doll/QuickSetSkinTone.h"
+#include "doll/SetBodyPart.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Assets.h"
@@ -340,7 +341,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
             GameObject* step = steps.AddObjects(name, &ui);
             return StepObjectsMade{step, ui};
         },
-        loader, manager.GetGameObject()->GetComponent<SetBodyPart>(), doll, optional);
+        loader, doll, optional);
     // A task that picks from an item list; a mini-level of its own.
     auto itemTask = [&](const char* name, RVType kind) {
         Step* step = steps.AddWithItems<Step>(name, kind);
@@ -606,6 +607,7 @@ void BuildMainScene() {
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader, character->GetTransform()->GetChild(0)->GetGameObject());
     BuildDollSetup(stepsObject, *loader, doll);
+    if (auto* pose = stepsObject->GetComponent<SetBodyPart>()) Limbs::PrepareBrokenPose(*pose, *loader);
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
     AddButtonSounds(dialogs);

@@ -1,7 +1,6 @@
 #include "scenes/care/Limbs.h"
 
 #include "core/StepLoader.h"
-#include "doll/QuickSetSkinTone.h"
 #include "doll/SetBodyPart.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -121,7 +120,7 @@ T* SingleBone(const MakeStepObjects& make, const char* name, const DollContent& 
 
 }  // namespace
 
-void Limbs::Build(const MakeStepObjects& make, StepLoader& loader, SetBodyPart* setup, const DollContent& doll,
+void Limbs::Build(const MakeStepObjects& make, StepLoader& loader, const DollContent& doll,
                   std::vector<GameObject*>& optional) {
     const DollRig& rig = doll.rig;
     // The doll faces the camera, so its right limbs are drawn on the screen's left.
@@ -164,35 +163,33 @@ void Limbs::Build(const MakeStepObjects& make, StepLoader& loader, SetBodyPart* 
     loader.fixRightLowerLegEntreeSteps = stage(rightLowerLeg);
     loader.fixLeftUpperLegEntreeSteps = stage(leftUpperLeg);
     loader.fixLeftLowerLegEntreeSteps = stage(leftLowerLeg);
+}
 
-    if (setup) {
-        setup->dollModel = doll.skinTone;
-        setup->headFixingScript = head;
-        setup->fixingRightArmScript = rightArm;
-        setup->fixingLeftArmScript = leftArm;
-        setup->fixingRightLegScript = rightLeg;
-        setup->fixingLeftLegScript = leftLeg;
-        setup->fixingRightUpperArmScript = rightUpperArm;
-        setup->fixingRightForeArmScript = rightForeArm;
-        setup->fixingLeftUpperArmScript = leftUpperArm;
-        setup->fixingLeftForeArmScript = leftForeArm;
-        setup->fixingRightUpperLegScript = rightUpperLeg;
-        setup->fixingRightLowerLegScript = rightLowerLeg;
-        setup->fixingLeftUpperLegScript = leftUpperLeg;
-        setup->fixingLeftLowerLegScript = leftLowerLeg;
-    }
-    // The bones the broken pose bends, the same ones the repairs turn back.
-    if (QuickSetSkinTone* pose = doll.skinTone.Get()) {
-        pose->headRig = rig.head;
-        pose->leftUpperArmRig = rig.upperArmLeft;
-        pose->leftForeArmRig = rig.foreArmLeft;
-        pose->rightUpperArmRig = rig.upperArmRight;
-        pose->rightForeArmRig = rig.foreArmRight;
-        pose->leftUpperLegRig = rig.thighLeft;
-        pose->leftLowerLegRig = rig.shinLeft;
-        pose->rightUpperLegRig = rig.thighRight;
-        pose->rightLowerLegRig = rig.shinRight;
-    }
+void Limbs::PrepareBrokenPose(SetBodyPart& setup, const StepLoader& loader) {
+    auto first = [](const StepLoader::StepObjects& stage) -> GameObject* {
+        return stage.empty() ? nullptr : stage.front().Get();
+    };
+    auto rotate = [&](const StepLoader::StepObjects& stage) -> FixingBodyPart_Rotate* {
+        GameObject* object = first(stage);
+        return object ? object->GetComponent<FixingBodyPart_Rotate>() : nullptr;
+    };
+    auto drag = [&](const StepLoader::StepObjects& stage) -> FixingBodyPart_DragPoint* {
+        GameObject* object = first(stage);
+        return object ? object->GetComponent<FixingBodyPart_DragPoint>() : nullptr;
+    };
+    setup.headFixingScript = rotate(loader.fixHeadEntreeSteps);
+    setup.fixingRightArmScript = drag(loader.fixRightArmEntreeSteps);
+    setup.fixingLeftArmScript = drag(loader.fixLeftArmEntreeSteps);
+    setup.fixingRightLegScript = drag(loader.fixRightLegEntreeSteps);
+    setup.fixingLeftLegScript = drag(loader.fixLeftLegEntreeSteps);
+    setup.fixingRightUpperArmScript = rotate(loader.fixRightUpperArmEntreeSteps);
+    setup.fixingRightForeArmScript = rotate(loader.fixRightForeArmEntreeSteps);
+    setup.fixingLeftUpperArmScript = rotate(loader.fixLeftUpperArmEntreeSteps);
+    setup.fixingLeftForeArmScript = rotate(loader.fixLeftForeArmEntreeSteps);
+    setup.fixingRightUpperLegScript = rotate(loader.fixRightUpperLegEntreeSteps);
+    setup.fixingRightLowerLegScript = rotate(loader.fixRightLowerLegEntreeSteps);
+    setup.fixingLeftUpperLegScript = rotate(loader.fixLeftUpperLegEntreeSteps);
+    setup.fixingLeftLowerLegScript = rotate(loader.fixLeftLowerLegEntreeSteps);
 }
 
 }  // namespace Glimmora::Scenes

@@ -1,8 +1,7 @@
 #pragma once
 // The limb care steps of "Main" as content: the head and single-bone repairs (one guide slider each, laid out over
-// the bone it turns), the whole-limb repairs (their sliders come from the level's pose profile), and the limb
-// swaps with their sockets, sensors and limb templates. It wires the doll's broken pose: the bones the pose bends
-// and the repair steps the level's set-up prepares.
+// the bone it turns) and the whole-limb repairs (their sliders come from the level's pose profile). The level's
+// set-up prepares each repair from the level's pose before the doll takes it.
 #include "engine/Object.h"
 
 #include <functional>
@@ -33,8 +32,11 @@ class Limbs {
 public:
     /// Builds the repair stages into `loader` (placed by the level's kinds) and the swap steps, which no level
     /// kind places (they stay skipped). Every step object goes to `optional`.
-    static void Build(const MakeStepObjects& make, StepLoader& loader, SetBodyPart* setup, const DollContent& doll,
+    static void Build(const MakeStepObjects& make, StepLoader& loader, const DollContent& doll,
                       std::vector<Engine::GameObject*>& optional);
+    /// Hands the repair steps `Build` placed in `loader` to the level's set-up, which prepares each from the
+    /// level's pose before the doll takes it.
+    static void PrepareBrokenPose(SetBodyPart& setup, const StepLoader& loader);
 };
 
 }  // namespace Glimmora::Scenes
