@@ -184,9 +184,10 @@ struct StepBuilder {
     int count = 0;
 
     /// The step's object, camera and UI, with no step component yet.
-    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr) {
+    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr, GameObject** cameraOut = nullptr) {
         GameObject* object = Object(name, stepsRoot);
         GameObject* camera = Object(name + " Camera", cameraRoot);
+        if (cameraOut) *cameraOut = camera;
         camera->AddComponent<Engine::VirtualCamera>();
         camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
         GameObject* ui = FullPanel(name + " UI", uiRoot);
@@ -337,9 +338,9 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.dirtyDressEntreeSteps = Stage(steps, optional, {"CutDress"});
     Limbs::Build(
         [&steps](const std::string& name) {
-            GameObject* ui = nullptr;
-            GameObject* step = steps.AddObjects(name, &ui);
-            return StepObjectsMade{step, ui};
+            StepObjectsMade made;
+            made.step = steps.AddObjects(name, &made.ui, &made.camera);
+            return made;
         },
         loader, doll, optional);
     // A task that picks from an item list; a mini-level of its own.

@@ -4,6 +4,9 @@
 #include "core/Intro.h"
 #include "core/Step.h"
 #include "core/StepsManager.h"
+#include "doll/DollAnim.h"
+#include "doll/DollNew.h"
+#include "engine/Animator.h"
 #include "engine/InputDriver.h"
 #include "engine/UIButton.h"
 #include "engine/Mathf.h"
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Glimmora {
 namespace {
@@ -83,6 +87,43 @@ TEST_F(LimbsSceneTest, TheHeadRepairTurnsTheHeadBackFromTheLevelsBrokenYaw) {
     ASSERT_TRUE(RunUntil([head] { return head->IsWaitingForDrag(); }, 5.0));
     Drag({head->right ? 1.0f : -1.0f, 0.0f}, 70);
     EXPECT_LT(EulerGap(bone->LocalEulerAngles(), head->originalRigRotation), 0.01f);
+}
+
+TEST_F(LimbsSceneTest, ALimbSocketsVariantsStandForTheDollsPiecesOfThatLimb) {
+    FreshRuntime();
+    Boot(0);
+    // The stage doll is the parent of the rig that carries its animation access point.
+    const DollAnim* rig = DollAnim::instance.Get();
+    ASSERT_NE(rig, nullptr);
+    const DollNew* doll = rig->GetTransform()->Parent()->GetGameObject()->GetComponent<DollNew>();
+    ASSERT_NE(doll, nullptr);
+    struct Case {
+        const char* socket;
+        std::vector<int> items;  // the limb's pieces, by DollNew item
+    };
+    const Case cases[] = {{"RightArm Socket", {9, 10, 11}}, {"LeftLeg Socket", {12, 13}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.socket);
+        const Engine::GameObject* piece = doll->GetPart(c.items.front(), 0);
+        ASSERT_NE(piece, nullptr);
+        Engine::Transform* found = piece->GetTransform()->Parent()->Find(c.socket);
+        ASSERT_NE(found, nullptr);
+        Engine::GameObject* socket = found->GetGameObject();
+        EXPECT_FALSE(socket->CompareTag("Hold")) << "no swap in this level holds it";
+        auto shown = [&](int variant) {
+            for (int item : c.items)
+                if (!doll->GetPart(item, variant)->ActiveSelf()) return false;
+            return true;
+        };
+        ASSERT_TRUE(shown(0));
+        socket->SetActive(false);
+        EXPECT_FALSE(doll->GetPart(c.items.back(), 0)->ActiveSelf()) << "hiding the socket hides the whole limb";
+        socket->GetTransform()->GetChild(0)->GetGameObject()->SetActive(false);
+        socket->GetTransform()->GetChild(2)->GetGameObject()->SetActive(true);
+        socket->SetActive(true);
+        EXPECT_TRUE(shown(2));
+        EXPECT_FALSE(doll->GetPart(c.items.back(), 0)->ActiveSelf());
+    }
 }
 
 }  // namespace
