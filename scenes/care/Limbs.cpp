@@ -4,6 +4,7 @@
 #include "doll/DollNew.h"
 #include "doll/LimbVariant.h"
 #include "engine/BoxCollider.h"
+#include "engine/Mesh.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Glimmora::Scenes {
 
@@ -287,19 +289,32 @@ T* SwapStep(const MakeStepObjects& make, const char* name, const DollContent& do
 }
 
 // The socket of a limb on the doll: under the limb's top bone, one child per variant standing for its pieces, and
-// a box over the limb that a press can find.
+// a box around the worn pieces (a little larger), so a press on the limb finds the socket before the pieces.
 GameObject* Socket(const DollNew& doll, const SwapLimb& limb) {
-    GameObject* socket = Object(fmt::format("{} Socket", limb.name), limb.bones.front()->GetGameObject());
-    float length = 0.0f;
-    for (size_t b = 1; b < limb.bones.size(); ++b) length += glm::length(limb.bones[b]->LocalPosition());
+    Transform* top = limb.bones.front().Get();
+    GameObject* socket = Object(fmt::format("{} Socket", limb.name), top->GetGameObject());
+    std::optional<Engine::Bounds> around;
+    for (int item : limb.items) {
+        const GameObject* piece = doll.GetPart(item, 0);
+        const auto* filter = piece ? piece->GetComponent<Engine::MeshFilter>() : nullptr;
+        const Engine::Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
+        if (!mesh) continue;
+        const Engine::Bounds inTop =
+            mesh->GetBounds().Transformed(top->WorldToLocalMatrix() * piece->GetTransform()->LocalToWorldMatrix());
+        if (around) around->Encapsulate(inTop);
+        else around = inTop;
+    }
     auto* box = socket->AddComponent<Engine::BoxCollider>();
-    box->center = {0.0f, -0.5f * length, 0.0f};
-    box->size = {0.12f, length + 0.1f, 0.14f};
+    if (around) {
+        box->center = around->center;
+        box->size = around->Size() + Vector3(0.04f);
+    }
     for (int i = 0; i < VariantCount(doll, limb); ++i) {
         GameObject* variant = Object(fmt::format("Variant {}", i), socket);
         auto* pieces = variant->AddComponent<LimbVariant>();
         for (int item : limb.items) pieces->pieces.emplace_back(doll.GetPart(item, i));
-        variant->SetActive(doll.GetPart(limb.items.front(), i) && doll.GetPart(limb.items.front(), i)->ActiveSelf());
+        const GameObject* worn = doll.GetPart(limb.items.front(), i);
+        variant->SetActive(worn && worn->ActiveSelf());
     }
     return socket;
 }
