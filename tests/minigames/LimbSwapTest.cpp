@@ -10,6 +10,7 @@
 #include "engine/UIImage.h"
 #include "minigames/LimbSwap.h"
 #include "minigames/LimbsDetection.h"
+#include "shop/ShopManager.h"
 #include "tests/core/LevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,19 @@ TEST_F(LimbSwapTest, AChosenLimbAttachesOnContactWhileHeldAndTheLevelMovesOnOnce
     Frames(40);
     EXPECT_EQ(CurrentName(), "After");
     EXPECT_FALSE(socket->CompareTag("Hold"));
+}
+
+TEST_F(LimbSwapTest, ALimbIsChosenWithNoMoneyForTheEconomyHasNoLockOnLimbs) {
+    BuildLevel();
+    auto* shop = GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    Frames(1);
+    shop->balance = 0;
+    Engine::LogCapture log;
+    swap->addLimbsRightArm(2);
+    EXPECT_FALSE(log.Contains("Not Enough Money"));
+    EXPECT_TRUE(log.Contains("Instantiated"));
+    EXPECT_TRUE(swap->addedLimbs);
+    EXPECT_EQ(shop->balance, 0);
 }
 
 TEST_F(LimbSwapTest, TheSensorAnswersOnlyItsTagAndItsSwapClass) {
