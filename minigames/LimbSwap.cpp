@@ -43,7 +43,10 @@ GameObject* ChildOf(const GameObject* parent, int index) {
 
 }  // namespace
 
-LimbSwap::LimbSwap(const LimbSwapSettings& classSettings) : settings(classSettings) {}
+LimbSwap::LimbSwap(const LimbSwapSettings& classSettings) : settings(classSettings) {
+    // The grade follows the swap (half for the removal, full once attached); the step ends by itself.
+    exitOnProgressFinished = false;
+}
 
 AddDollPart::AddDollPart()
     : LimbSwap({&LimbSwapTemplates::rightArm, &LimbSwapTemplates::rightArmAdd, 50.0f, 0.5f, CustomizeTypes::Arms,
@@ -126,8 +129,10 @@ void LimbSwap::RemovalStage() {
             worldPosition = cam->ScreenToWorldPoint({mouse.x, mouse.y, onScreen.z});
             SetShown(removeTutorial, false);
             SetShown(fillParent, true);
-            if (Engine::UI::Image* ring = fill.Get())
+            if (Engine::UI::Image* ring = fill.Get()) {
                 ring->SetFillAmount(std::min(1.0f, ring->FillAmount() + progress * Engine::Time::DeltaTime()));
+                UpdateProgress(0.5f * ring->FillAmount());
+            }
             if (!endStep)
                 if (GameObject* shaking = arm.Get()) {
                     Transform* t = shaking->GetTransform();
@@ -238,6 +243,7 @@ void LimbSwap::Attach() {
     SetShown(fillParent2, false);
     SetShown(UISelection, false);
     endStep = true;
+    UpdateProgress(1.0f);
     if (Engine::ParticleSystem* particles = attach1.Get()) particles->Play();
     if (DollAnim* doll = DollAnim::instance.Get()) doll->DoWiggle();
     Invoke([this] { nextStep(); }, 1.0f, "nextStep");

@@ -12,6 +12,11 @@
 
 namespace Glimmora {
 
+RemoveDollPart::RemoveDollPart() {
+    // The grade is the removal itself; the step ends after the flight.
+    exitOnProgressFinished = false;
+}
+
 void RemoveDollPart::Awake() {
     Step::Awake();
     if (const DollNew* d = doll.Get()) targetPart = d->GetPart(_targetPart);
@@ -47,6 +52,7 @@ void RemoveDollPart::Update() {
     copy->SetActive(true);
     temp = flying;
     isAnimating = true;
+    UpdateProgress(1.0f);
     StopCoroutine(animateRoutine);
     animateRoutine = StartCoroutine(Animate());
 }

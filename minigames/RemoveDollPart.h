@@ -15,6 +15,8 @@ class DollNew;
 
 class RemoveDollPart : public Step {
 public:
+    RemoveDollPart();
+
     Engine::Ref<DollNew> doll;
     DollSelector _targetPart;                     // the part to detach, by item and alternative
     Engine::Ref<Engine::GameObject> targetPart;   // looked up at creation

@@ -1,6 +1,8 @@
 // A limb swap on the stage doll with the scene's own content, played through the input layer alone: a held press
 // on the arm takes it off, a tap on the list chooses a new arm, dragging it with the finger brings it to the
 // socket's sensor, and it is attached there and the level moves on.
+#include "app/Playbooks.h"
+#include "app/ScriptedPlayer.h"
 #include "core/StepLoader.h"
 #include "core/Utility.h"
 #include "doll/DollNew.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,37 @@ TEST_F(LimbSwapSceneTest, EachLimbIsTakenOffChosenDraggedOnAndAttachedThroughInp
         runtime->StepUntil([this] { return CurrentName() == "After"; }, 120);
         EXPECT_EQ(CurrentName(), "After");
         EXPECT_FALSE(socket->CompareTag("Hold"));
+    }
+}
+
+TEST_F(LimbSwapSceneTest, TheScriptedPlayerSwapsEachLimbThroughInputAlone) {
+    for (const char* name : {"AddDollPart", "RightArmRemoveAdd", "LeftLegRemoveAdd", "RightLegRemoveAdd"}) {
+        SCOPED_TRACE(name);
+        FreshRuntime();
+        InstallSimulator();
+        std::ostringstream out;
+        ScriptedPlayer player(*runtime, 1, out);
+        AddLimbsPlaybooks(player);
+        BuildLevel(name);
+        auto played = [&] {
+            for (const StepRecord& record : player.Report().steps)
+                if (record.name == name) return true;
+            return false;
+        };
+        for (int frame = 0; frame < 60 * 30 && !played(); ++frame) {
+            runtime->Step();
+            if (!player.AfterFrame()) break;
+        }
+        ASSERT_TRUE(played()) << out.str();
+        for (const StepRecord& record : player.Report().steps) {
+            if (record.name != name) continue;
+            EXPECT_TRUE(record.playbook);
+            EXPECT_TRUE(record.Played()) << out.str();
+            EXPECT_EQ(record.developerKeyPresses, 0);
+            EXPECT_EQ(record.end, StepRecord::End::Graded);
+            EXPECT_FLOAT_EQ(record.grade, 1.0f) << "graded from the swap's own progress";
+        }
+        EXPECT_TRUE(swap->endStep);
     }
 }
 
