@@ -12,5 +12,6 @@ void AddPaintPlaybooks(ScriptedPlayer& player);
 void AddCustomizePlaybooks(ScriptedPlayer& player);
 void AddMakeUpPlaybooks(ScriptedPlayer& player);
 void AddFramePlaybooks(ScriptedPlayer& player);
+void AddLimbsPlaybooks(ScriptedPlayer& player);
 
 }  // namespace Glimmora

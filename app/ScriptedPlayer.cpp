@@ -134,6 +134,7 @@ void AddGamePlaybooks(ScriptedPlayer& player) {
     AddFramePlaybooks(player);
     AddMakeUpPlaybooks(player);
     AddEndingPlaybooks(player);
+    AddLimbsPlaybooks(player);
 }
 
 ScriptedPlayer::ScriptedPlayer(Engine::Runtime& owner, int levels, std::ostream& output)

@@ -25,6 +25,7 @@
 #include "doll/DollVisualDataManager.h"
 #include "doll/PopulateGroupUI.h"
 #include "doll/QuickSetSkinTone.h"
+#include "doll/SetBodyPart.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Assets.h"
@@ -65,6 +66,7 @@
 #include "scenes/care/MainSelectionStep.h"
 #include "scenes/care/Hair.h"
 #include "scenes/care/Washing.h"
+#include "scenes/care/Limbs.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -190,17 +192,21 @@ struct StepBuilder {
     GameObject* uiRoot = nullptr;
     int count = 0;
 
-    template <class T>
-    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+    /// The step's object, camera and UI, with no step component yet.
+    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr, GameObject** cameraOut = nullptr) {
         GameObject* object = Object(name, stepsRoot);
-        T* step = object->AddComponent<T>();
         GameObject* camera = Object(name + " Camera", cameraRoot);
+        if (cameraOut) *cameraOut = camera;
         camera->AddComponent<Engine::VirtualCamera>();
         camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
         GameObject* ui = FullPanel(name + " UI", uiRoot);
         if (uiOut) *uiOut = ui;
         ++count;
-        return step;
+        return object;
+    }
+    template <class T>
+    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+        return AddObjects(name, uiOut)->AddComponent<T>();
     }
     /// A step's three objects for a building block to fill, the step object inactive until its step plays.
     CareStepSlot AddSlot(const std::string& name) {
@@ -230,17 +236,6 @@ struct StepBuilder {
 
 using StepObjects = std::vector<Ref<GameObject>>;
 
-// The steps of one repair or clean-up stage; each is a mini-level of the level's analytics.
-StepObjects Stage(StepBuilder& steps, std::vector<GameObject*>& optional, std::initializer_list<const char*> names) {
-    StepObjects list;
-    for (const char* name : names) {
-        Step* step = steps.Add<Step>(name);
-        step->logMiniLevel = true;
-        optional.push_back(step->GetGameObject());
-        list.push_back(step->GetGameObject());
-    }
-    return list;
-}
 
 // The handlers an editor binds to the hub's buttons.
 void BindIntroButtons(Intro& intro) {
@@ -359,19 +354,13 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     for (const Ref<GameObject>& step :
          Washing::Build([&](const std::string& name) { return steps.AddSlot(name); }, loader, doll))
         optional.push_back(step.Get());
-    loader.fixHeadEntreeSteps = Stage(steps, optional, {"FixHead"});
-    loader.fixRightArmEntreeSteps = Stage(steps, optional, {"FixRightArm"});
-    loader.fixLeftArmEntreeSteps = Stage(steps, optional, {"FixLeftArm"});
-    loader.fixRightLegEntreeSteps = Stage(steps, optional, {"FixRightLeg"});
-    loader.fixLeftLegEntreeSteps = Stage(steps, optional, {"FixLeftLeg"});
-    loader.fixRightUpperArmEntreeSteps = Stage(steps, optional, {"FixRightUpperArm"});
-    loader.fixRightForeArmEntreeSteps = Stage(steps, optional, {"FixRightForeArm"});
-    loader.fixLeftUpperArmEntreeSteps = Stage(steps, optional, {"FixLeftUpperArm"});
-    loader.fixLeftForeArmEntreeSteps = Stage(steps, optional, {"FixLeftForeArm"});
-    loader.fixRightUpperLegEntreeSteps = Stage(steps, optional, {"FixRightUpperLeg"});
-    loader.fixRightLowerLegEntreeSteps = Stage(steps, optional, {"FixRightLowerLeg"});
-    loader.fixLeftUpperLegEntreeSteps = Stage(steps, optional, {"FixLeftUpperLeg"});
-    loader.fixLeftLowerLegEntreeSteps = Stage(steps, optional, {"FixLeftLowerLeg"});
+    Limbs::Build(
+        [&steps](const std::string& name) {
+            StepObjectsMade made;
+            made.step = steps.AddObjects(name, &made.ui, &made.camera);
+            return made;
+        },
+        loader, doll, optional);
     GameObject* bodyPaintUI = nullptr;
     auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
     bodyPaint->logMiniLevel = true;
@@ -642,6 +631,7 @@ void BuildMainScene() {
     game->ToggleFantasyMode.Add(loader->introStep.Get(), &Intro::ToggleFantasyMode);
     BuildDollVariants(*loader);
     BuildDollSetup(stepsObject, *loader, doll);
+    if (auto* pose = stepsObject->GetComponent<SetBodyPart>()) Limbs::PrepareBrokenPose(*pose, *loader);
     BuildPersistentUI(canvas);
     AddButtonSounds(canvas);
     AddButtonSounds(dialogs);
