@@ -136,11 +136,20 @@ TEST(PlayTest, ASideSceneIsReportedAsWhatItIsAndNotCountedAsAMainLevel) {
 }
 
 // Whatever playbooks the player has, every step they handle over the whole level catalogue (side scenes, fantasy
-// variants and the daily bonus included) is played to its own end, never passed with the developer key.
-TEST(PlayTest, NoStepThatHasAPlaybookIsSkippedOverTheWholeCatalogue) {
+// variants and the daily bonus included) is played to its own end, never passed with the developer key. The
+// catalogue is played in quarters, each from a data folder that stands at its first level, so the quarters run
+// side by side.
+class CatalogueQuarterTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CatalogueQuarterTest, NoStepThatHasAPlaybookIsSkipped) {
+    constexpr int kLevels = 15;
+    const int first = GetParam() * kLevels;
     TempDir data;
+    if (first > 0)
+        std::ofstream(data.Path() / "prefs.json")
+            << fmt::format(R"({{"Level":{{"int":{}}},"Balance":{{"int":{}}}}})", first, 100 * first);
     RunResult run = RunGame({"--log-level", "error", "--date", "2026-03-14T09:00", "--data-dir",
-                             data.Path().string(), "play", "--levels", "60"},
+                             data.Path().string(), "play", "--levels", std::to_string(kLevels)},
                             data.Path() / "stdout.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int played = 0;
@@ -149,8 +158,11 @@ TEST(PlayTest, NoStepThatHasAPlaybookIsSkippedOverTheWholeCatalogue) {
         if (line.find("| played") != std::string::npos) ++played;
     }
     EXPECT_GT(played, 0) << "the intro has a playbook";
-    EXPECT_EQ(Lines(run.output).back().rfind("Completed 60 main levels; ", 0), 0u) << run.output;
+    EXPECT_EQ(Lines(run.output).back().rfind(fmt::format("Completed {} main levels; ", kLevels), 0), 0u)
+        << run.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTest, CatalogueQuarterTest, ::testing::Range(0, 4));
 
 int StoredBalance(const std::filesystem::path& dataDir) {
     Engine::Json prefs = Engine::Json::parse(ReadFile(dataDir / "prefs.json"), nullptr, false);
