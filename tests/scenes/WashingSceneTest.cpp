@@ -18,10 +18,12 @@
 namespace Glimmora {
 namespace {
 
-/// The most opaque texel of a layer: 0 when it shows nothing over the skin.
+/// The most opaque texel of a layer: 0 when it shows nothing over the skin (a layer never switched on has no
+/// picture yet and shows its see-through slot), -1 without a layer.
 int MostOpaque(const Engine::PaintableTexture* layer) {
-    const Engine::Texture2D* picture = layer ? layer->Painting() : nullptr;
-    if (!picture) return -1;
+    if (!layer) return -1;
+    const Engine::Texture2D* picture = layer->Painting();
+    if (!picture) return 0;
     int most = 0;
     for (const Engine::Color32& texel : picture->RawPixels()) most = std::max(most, static_cast<int>(texel.a));
     return most;
