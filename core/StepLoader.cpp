@@ -156,6 +156,9 @@ Engine::Routine StepLoader::OnLevelLoad() {
                 if (auto* head = paintableHead.Get()) {
                     if (auto* overlay = head->GetComponent<OverlayController>()) overlay->TurnOnPaintMakeUp();
                     head->SetTexture(messyFaceCurrent.Get());
+                    // The face layer is built switched off and has no picture until switched on: on, it makes
+                    // one from the messy face and shows it, and keeps showing it once switched off again.
+                    head->SetEnabled(true);
                     if (auto* stroke = undoRef.Get()) stroke->Apply();
                     if (auto* counter = head->GetComponent<Engine::PaintChangeCounter>())
                         counter->referenceTexture = messyFaceCurrent;

@@ -16,6 +16,7 @@
 #include "engine/MeshCollider.h"
 #include "engine/MeshFilter.h"
 #include "engine/MeshRenderer.h"
+#include "engine/LayerMask.h"
 #include "engine/PaintChangeCounter.h"
 #include "engine/PaintHitBetween.h"
 #include "engine/PaintSphere.h"
@@ -47,6 +48,7 @@
 #include "scenes/CustomizeUI.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/DollMeshes.h"
+#include "scenes/care/Paint.h"
 #include "scenes/SceneKit.h"
 
 #include <fmt/format.h>
@@ -426,6 +428,8 @@ GameObject* Tool(Context& c, const std::string& name, float radius, const Color&
     sphere->opacity = 1.0f;
     auto* stream = brush->AddComponent<Engine::PaintHitBetween>();
     stream->length = 0.5f;
+    // Only the heads' skin takes make-up: a hair over the brow must not catch the brush.
+    stream->layers = Engine::LayerMask::GetMask({CarePaint::kSkinLayer});
     MoveRaycaster* mover = FaceMover(tool);
     mover->paintHitBetween = stream;
     return tool;
@@ -449,6 +453,7 @@ GameObject* PartHead(Context& c, const std::string& name, int layerSlot, MakeUpK
     std::vector<Engine::Material*> slots{full->SharedMaterials()[0]};
     for (int i = 1; i <= layerSlot; ++i) slots.push_back(Overlay(fmt::format("{} Slot {}", name, i)));
     GameObject* head = Piece(name, c.headBone, mesh, slots, true);
+    head->SetLayer(Engine::LayerMask::NameToLayer(CarePaint::kSkinLayer));
     head->SetActive(false);
     AddLayer(head, layerSlot);
     counter = head->AddComponent<Engine::PaintChangeCounter>();
@@ -828,6 +833,7 @@ void AddHeadLayers(const DollContent& doll) {
         if (!taken) AddLayer(head, slot);
     }
     if (!head->GetComponent<OverlayController>()) head->AddComponent<OverlayController>();
+    head->SetLayer(Engine::LayerMask::NameToLayer(CarePaint::kSkinLayer));  // where the make-up brushes aim
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "core/Kestrova/Utility/Tweener.h"
 #include "core/SetOrientation.h"
 #include "core/StepLoader.h"
-#include "doll/BodyTextureHandler.h"
 #include "doll/PickBlendShapeForCutting.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -43,6 +42,7 @@
 #include "minigames/SoapPrepare.h"
 #include "minigames/SoapPress.h"
 #include "minigames/Soaping.h"
+#include "minigames/ToolSelector.h"
 #include "minigames/WipeFace.h"
 #include "scenes/DollBuilder.h"
 #include "scenes/DollMeshes.h"
@@ -218,15 +218,11 @@ FaceContent BuildFace(const DollContent& doll, StepLoader& loader) {
     return made;
 }
 
-/// Every paintable skin piece carries the dirt layer; the handler cleans them.
-void BuildBodyDirt(const DollContent& doll, StepLoader& loader, const FaceContent& face) {
-    auto* handler = loader.GetComponent<BodyTextureHandler>();
-    if (!handler) return;
-    handler->albedoTexture = Engine::Resources::Load<Engine::TextureAsset>(kCleanLayer);
-    handler->paintableHead = face.face;
-    if (auto* torso = DirtLayer(doll.body.Get())) handler->paintableParts.push_back(torso);
-    for (const auto& limb : doll.paintableLimbs)
-        if (auto* layer = DirtLayer(limb.Get())) handler->paintableParts.push_back(layer);
+/// Every paintable skin piece carries the dirt layer. The doll's set-up hands the same layers to the body
+/// texture handler, which dirties and cleans them, so they are made here only where a piece lacks one.
+void BuildBodyDirt(const DollContent& doll) {
+    DirtLayer(doll.body.Get());
+    for (const auto& limb : doll.paintableLimbs) DirtLayer(limb.Get());
 }
 
 // ---- bubbles -------------------------------------------------------------------------------------------
@@ -634,6 +630,8 @@ FaceSteps BuildFaceWash(const CareStepMaker& makeStep, const DollContent& doll, 
     brush->blendMode.kind = Engine::PaintBlend::Replace;
     auto* painter = tool->AddComponent<Engine::PaintHitBetween>();
     painter->length = 1.0f;
+    // Shown, the sponge switches the face's skin layer on (it is off between steps), so the wiping lands on it.
+    tool->AddComponent<ToolSelector>()->thisTool = ToolSelector::ToolType::skinPainter;
     auto* sponge = AxisTool(tool, reach, reach);
     sponge->paintHitBetween = painter;
     sponge->collider = touch;
@@ -661,7 +659,7 @@ FaceSteps BuildFaceWash(const CareStepMaker& makeStep, const DollContent& doll, 
 Washing::StepObjects Washing::Build(const CareStepMaker& makeStep, StepLoader& loader, const DollContent& doll) {
     GameObject* stage = Object("Washing");
     const FaceContent face = BuildFace(doll, loader);
-    BuildBodyDirt(doll, loader, face);
+    BuildBodyDirt(doll);
     loader.dirtyDressModels = DirtyDresses(doll);
 
     const FaceSteps faceSteps = BuildFaceWash(makeStep, doll, face);

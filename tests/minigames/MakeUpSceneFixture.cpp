@@ -1,6 +1,7 @@
 #include "tests/minigames/MakeUpSceneFixture.h"
 
 #include "engine/GameObject.h"
+#include "engine/PaintHitBetween.h"
 #include "engine/PaintSphere.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
@@ -26,6 +27,9 @@ int MakeUpSceneTest::Stroke(const Engine::GameObject* tool, const Engine::GameOb
                             const std::vector<Engine::Vector2>& points) {
     const Engine::PaintSphere* brush = MakeUpPainting::BrushOf(tool);
     if (!brush || !head) return 0;
+    // Aimed as the tool's own stream aims: what it cannot see (a hair over the brow) does not stop it.
+    const auto* stream = brush->GetGameObject()->GetComponent<Engine::PaintHitBetween>();
+    const int layers = stream ? stream->layers : Engine::Physics::kDefaultRaycastLayers;
     int painted = 0;
     for (const Engine::Vector2& uv : points) {
         Engine::Vector3 p, n;
@@ -34,7 +38,7 @@ int MakeUpSceneTest::Stroke(const Engine::GameObject* tool, const Engine::GameOb
         const Engine::Vector3 point = t->TransformPoint(p);
         const Engine::Vector3 out = glm::normalize(t->TransformDirection(n));
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(Engine::Ray(point + out * 0.05f, -out), hit, 0.1f) && hit.GetGameObject() == head)
+        if (Engine::Physics::Raycast(Engine::Ray(point + out * 0.05f, -out), hit, 0.1f, layers) && hit.GetGameObject() == head)
             painted += brush->HandleHit(hit) > 0 ? 1 : 0;
     }
     return painted;

@@ -18,10 +18,12 @@
 namespace Glimmora {
 namespace {
 
-/// The most opaque texel of a layer: 0 when it shows nothing over the skin.
+/// The most opaque texel of a layer: 0 when it shows nothing over the skin (a layer never switched on has no
+/// picture yet and shows its see-through slot), -1 without a layer.
 int MostOpaque(const Engine::PaintableTexture* layer) {
-    const Engine::Texture2D* picture = layer ? layer->Painting() : nullptr;
-    if (!picture) return -1;
+    if (!layer) return -1;
+    const Engine::Texture2D* picture = layer->Painting();
+    if (!picture) return 0;
     int most = 0;
     for (const Engine::Color32& texel : picture->RawPixels()) most = std::max(most, static_cast<int>(texel.a));
     return most;
@@ -29,15 +31,20 @@ int MostOpaque(const Engine::PaintableTexture* layer) {
 
 class WashingSceneTest : public Testing::GameTest {
 protected:
-    /// Ends steps with the steps manager until `name` is current, then ends that one too and lets its end play out.
-    void EndStepsThrough(const std::string& name) {
+    /// Ends steps with the steps manager until `name` is current.
+    void EndStepsBefore(const std::string& name) {
         StepsManager* steps = Steps();
         while (steps->currentStep && steps->currentStep->GetName() != name) {
             steps->NextStep();
             RunUntil([] { return false; }, 0.1);
         }
         ASSERT_TRUE(steps->currentStep) << name << " is not in the level";
-        steps->NextStep();
+    }
+    /// Ends steps with the steps manager until `name` is current, then ends that one too and lets its end play out.
+    void EndStepsThrough(const std::string& name) {
+        EndStepsBefore(name);
+        if (HasFatalFailure()) return;
+        Steps()->NextStep();
         RunUntil([] { return false; }, 6.0);  // the interstitial between the steps
     }
     BodyTextureHandler* Body() const { return Steps()->GetComponent<BodyTextureHandler>(); }
@@ -64,6 +71,10 @@ TEST_F(WashingSceneTest, TheMessyFaceIsCountedAgainstItsPictureAndCleanAfterTheW
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->referenceTexture.Get(), loader->messyFaceCurrent.Get());
     EXPECT_FLOAT_EQ(counter->Ratio(), 0.0f) << "nothing wiped yet";
+    EndStepsBefore("WipeFace");
+    RunUntil([] { return false; }, 2.0);  // the sponge flies in
+    EXPECT_TRUE(face->Enabled()) << "the sponge's wiping lands on the face";
+    EXPECT_GT(MostOpaque(face), 100) << "still messy until wiped";
     EndStepsThrough("WipeFace");
     EXPECT_EQ(MostOpaque(face), 0);
 }
