@@ -375,8 +375,7 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     GameObject* drawFaceUI = nullptr;
     auto* drawFace = steps.Add<DrawFace>("DrawFace", &drawFaceUI);
     drawFace->logMiniLevel = true;
-    steps.LastCamera()->SetPosition({0.0f, 2.36f, -1.05f});
-    CarePaint::BuildDrawFace(*drawFace, drawFaceUI, doll);
+    CarePaint::BuildDrawFace(*drawFace, drawFaceUI, steps.LastCamera(), doll);
     optional.push_back(drawFace->GetGameObject());
     loader.makeupEntreeSteps.push_back(drawFace->GetGameObject());
     // A short pause after the make-up work, not a task of its own.

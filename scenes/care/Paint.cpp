@@ -72,6 +72,9 @@ constexpr float kSprayRadius = 0.075f;
 constexpr float kCanWidth = 0.12f;
 constexpr float kDoneShare = 0.45f;       // of the torso's skin
 constexpr float kFaceDrawnShare = 0.6f;  // of the design
+// In the head bone's space: the head's centre, and where the face-drawing view looks from (in front of the face).
+constexpr Vector3 kFaceCentre{0.0f, 0.13f, 0.0f};
+constexpr Vector3 kFaceViewFrom{0.0f, 0.13f, 0.75f};
 constexpr Color kCanColor{0.85f, 0.85f, 0.9f, 1.0f};
 
 // Pictures the painting steps make in code, once per runtime (the masks and designs of every "Main" build).
@@ -431,8 +434,19 @@ private:
 
 }  // namespace
 
-void BuildDrawFace(DrawFace& step, GameObject* ui, const DollContent& doll) {
+void BuildDrawFace(DrawFace& step, GameObject* ui, Engine::Transform* camera, const DollContent& doll) {
     GameObject* root = step.GetGameObject();
+    // The view follows the head, so the face is in front of the pen even when the head is still turned.
+    if (Engine::Transform* headBone = doll.rig.head.Get(); headBone && camera) {
+        if (auto* view = camera->GetGameObject()->GetComponent<Engine::VirtualCamera>()) {
+            GameObject* eye = Object("FaceView", headBone->GetGameObject());
+            eye->GetTransform()->SetLocalPosition(kFaceViewFrom);
+            GameObject* centre = Object("FaceCentre", headBone->GetGameObject());
+            centre->GetTransform()->SetLocalPosition(kFaceCentre);
+            view->follow = eye->GetTransform();
+            view->lookAt = centre->GetTransform();
+        }
+    }
     root->SetActive(false);
     step.exitOnProgressFinished = false;  // the done control ends it
     for (size_t i = 0; i < Designs().size(); ++i) step.makeups.push_back(DesignPicture(i, false));

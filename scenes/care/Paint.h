@@ -7,6 +7,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 
 namespace Glimmora {
@@ -29,8 +30,9 @@ constexpr const char* kSkinLayer = "DollSkin";
 /// Fills the body-paint step made under the steps manager, `ui` being its UI object.
 void BuildBodyPaint(BodyPaint& step, Engine::GameObject* ui, const DollContent& doll);
 /// Fills the face-drawing step: the designs, the confirm control, the pen (shown on confirmation) that draws on
-/// the face's skin layer, and the done control once enough of the design is drawn.
-void BuildDrawFace(DrawFace& step, Engine::GameObject* ui, const DollContent& doll);
+/// the face's skin layer, the done control once enough of the design is drawn, and the step's `camera` following
+/// the head.
+void BuildDrawFace(DrawFace& step, Engine::GameObject* ui, Engine::Transform* camera, const DollContent& doll);
 /// Fills the horror ending: its progress slider and the closing card whose button ends the level.
 void BuildHalloweenEnding(Ending_Halloween& step, Engine::GameObject* ui);
 /// Gives the face drawing its two endings; a level that draws a face gets the horror ending placed after its own.
