@@ -385,6 +385,10 @@ def stages_of(number):
         if stage not in chosen:
             chosen.append(stage)
         i += 1
+    # A broken head is mended before anything is done to the face (the face steps frame the head at rest).
+    if "FixHead" in chosen:
+        chosen.remove("FixHead")
+        chosen.insert(0, "FixHead")
     return chosen
 
 

@@ -378,6 +378,15 @@ T* AddStep(Context& c, const std::string& name, GameObject*& ui, Vector3 lookAt,
     const Vector3 up = glm::normalize(head->TransformDirection(Vector3(0.0f, 1.0f, 0.0f)));
     camera->GetTransform()->SetPosition(target + out * distance - up * (distance * 0.25f));
     camera->GetTransform()->LookAt(target - up * (distance * 0.25f), up);
+    // The view rides with the head, so a head still turned (its repair comes later in some levels) keeps its
+    // face to the camera.
+    auto* view = camera->GetComponent<Engine::VirtualCamera>();
+    GameObject* eye = Object(name + " View", c.headBone);
+    eye->GetTransform()->SetPosition(camera->GetTransform()->Position());
+    GameObject* aim = Object(name + " Aim", c.headBone);
+    aim->GetTransform()->SetPosition(target - up * (distance * 0.25f));
+    view->follow = eye->GetTransform();
+    view->lookAt = aim->GetTransform();
     ui = FullPanel(name + " UI", c.roots.ui);
     return step;
 }
