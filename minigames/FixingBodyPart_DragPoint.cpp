@@ -170,7 +170,7 @@ Engine::Routine FixingBodyPart_DragPoint::FinishSequence() {
 
 Engine::Routine FixingBodyPart_DragPoint::FinishLimb() {
     Engine::Ref<FixingBodyPart_DragPoint> self(this);
-    co_await LimbRepair::HandOver(*this, finishWaitTime, [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (FixingBodyPart_DragPoint* step = self.Get()) step->NextStep();
     });
 }

@@ -151,7 +151,7 @@ Engine::Routine FixingBodyPart_Rotate::FinishSequence() {
         co_return;
     }
     Engine::Ref<FixingBodyPart_Rotate> self(this);
-    co_await LimbRepair::HandOver(*this, finishWaitTime, [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (FixingBodyPart_Rotate* step = self.Get()) step->NextStep();
     });
 }

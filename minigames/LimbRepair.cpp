@@ -86,9 +86,9 @@ void CelebrateSlider(bool lightHaptic, const Engine::Ref<Engine::GameObject>& sl
         particles->PlaySliderFinishParticle(*particleAt);
 }
 
-Engine::Routine HandOver(Step& step, float waitSeconds, std::function<void()> next) {
+Engine::Routine HandOver(Engine::Ref<Step> step, float waitSeconds, std::function<void()> next) {
     co_await Engine::WaitSeconds(waitSeconds);
-    step.LogMiniLevel();
+    if (Step* s = step.Get()) s->LogMiniLevel();
     AdManager* ads = AdManager::instance.Get();
     if (!ads || ads->DisableAds())
         next();

@@ -71,8 +71,8 @@ void CelebrateSlider(bool lightHaptic, const Engine::Ref<Engine::GameObject>& sl
                      std::optional<Engine::Vector3> particleAt);
 
 /// After the last slider: `waitSeconds`, the step's mini-level end, then `next`, behind the "PostPoseFix"
-/// interstitial unless ads are off. `next` is taken by value: it outlives the caller's frame.
-Engine::Routine HandOver(Step& step, float waitSeconds, std::function<void()> next);
+/// interstitial unless ads are off. Both are taken by value: they outlive the caller's frame.
+Engine::Routine HandOver(Engine::Ref<Step> step, float waitSeconds, std::function<void()> next);
 
 /// The angle `t` of the way from `broken` back to `good`, along the shorter turn: Euler angles are read back
 /// wrapped to 0..360, so a bone at 350 degrees mended from -20 turns 10 degrees, not 370.

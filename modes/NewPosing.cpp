@@ -181,7 +181,7 @@ Engine::Routine NewPosing::FinishedSliderRoutine() {
 
 Engine::Routine NewPosing::FinishPosing() {
     Engine::Ref<NewPosing> self(this);
-    co_await LimbRepair::HandOver(*this, finishWaitTime, [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (NewPosing* step = self.Get()) step->NextStepButton();
     });
 }
