@@ -17,34 +17,51 @@
 #include "minigames/DollBox.h"
 
 #include <chrono>
+#include <string>
 
 namespace {
 
 using GlimmoraBench::Ratio;
 
+/// A game played up to its box step, with the picture the box takes and the camera that draws into it.
+struct BoxStep {
+    Glimmora::GameApp app;
+    Engine::RenderTexture* picture = nullptr;
+    Engine::Camera* camera = nullptr;
+
+    explicit BoxStep(const std::string& folderName) : app(GlimmoraBench::FreshGameOptions(folderName)) {
+        app.Boot("Loading");
+        // The level is played up to its box step with the developer's next step, a frame between requests.
+        app.Runtime().StepUntil(
+            [] {
+                Glimmora::StepsManager* steps = Glimmora::StepsManager::instance.Get();
+                const Glimmora::Step* step = steps ? steps->currentStep.Get() : nullptr;
+                if (!step) return false;
+                if (dynamic_cast<const Glimmora::DollBox*>(step)) return true;
+                steps->NextStep();
+                return false;
+            },
+            3000);
+        auto* box = dynamic_cast<Glimmora::DollBox*>(Glimmora::StepsManager::instance->currentStep.Get());
+        picture = box ? box->_recapTexture.Get() : nullptr;
+        if (picture && !Engine::Camera::CamerasDrawingInto(picture).empty())
+            camera = Engine::Camera::CamerasDrawingInto(picture).front();
+    }
+    /// False, with the benchmark skipped, when the level never reached its box step.
+    bool Reached(benchmark::State& state) {
+        if (camera) return true;
+        state.SkipWithError("the level never reached its box step");
+        return false;
+    }
+};
+
 void TakeTheDollsPicture(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
-    Glimmora::GameApp app(GlimmoraBench::FreshGameOptions("glimmora-bench-picture"));
-    Engine::Runtime& runtime = app.Runtime();
-    app.Boot("Loading");
-    // The level is played up to its box step with the developer's next step, a frame between requests.
-    runtime.StepUntil(
-        [] {
-            Glimmora::StepsManager* steps = Glimmora::StepsManager::instance.Get();
-            const Glimmora::Step* step = steps ? steps->currentStep.Get() : nullptr;
-            if (!step) return false;
-            if (dynamic_cast<const Glimmora::DollBox*>(step)) return true;
-            steps->NextStep();
-            return false;
-        },
-        3000);
-    auto* box = dynamic_cast<Glimmora::DollBox*>(Glimmora::StepsManager::instance->currentStep.Get());
-    Engine::RenderTexture* picture = box ? box->_recapTexture.Get() : nullptr;
-    if (!picture || Engine::Camera::CamerasDrawingInto(picture).empty()) {
-        state.SkipWithError("the level never reached its box step");
-        return;
-    }
-    Engine::Camera* camera = Engine::Camera::CamerasDrawingInto(picture).front();
+    BoxStep level("glimmora-bench-picture");
+    if (!level.Reached(state)) return;
+    Engine::Runtime& runtime = level.app.Runtime();
+    Engine::RenderTexture* picture = level.picture;
+    Engine::Camera* camera = level.camera;
     Ratio ratio;
     double encodeSeconds = 0.0;
     size_t bytes = 0;
@@ -74,26 +91,11 @@ BENCHMARK(TakeTheDollsPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TheBoxFramesShareOfThePicture(benchmark::State& state) {
     Engine::Log::SetEnabled(false);
-    Glimmora::GameApp app(GlimmoraBench::FreshGameOptions("glimmora-bench-picture-frame"));
-    Engine::Runtime& runtime = app.Runtime();
-    app.Boot("Loading");
-    runtime.StepUntil(
-        [] {
-            Glimmora::StepsManager* steps = Glimmora::StepsManager::instance.Get();
-            const Glimmora::Step* step = steps ? steps->currentStep.Get() : nullptr;
-            if (!step) return false;
-            if (dynamic_cast<const Glimmora::DollBox*>(step)) return true;
-            steps->NextStep();
-            return false;
-        },
-        3000);
-    auto* box = dynamic_cast<Glimmora::DollBox*>(Glimmora::StepsManager::instance->currentStep.Get());
-    Engine::RenderTexture* picture = box ? box->_recapTexture.Get() : nullptr;
-    if (!picture || Engine::Camera::CamerasDrawingInto(picture).empty()) {
-        state.SkipWithError("the level never reached its box step");
-        return;
-    }
-    Engine::Camera* camera = Engine::Camera::CamerasDrawingInto(picture).front();
+    BoxStep level("glimmora-bench-picture-frame");
+    if (!level.Reached(state)) return;
+    Engine::Runtime& runtime = level.app.Runtime();
+    Engine::RenderTexture* picture = level.picture;
+    Engine::Camera* camera = level.camera;
     Ratio ratio;
     for (auto _ : state) {
         ratio.TimeEngine([&] {

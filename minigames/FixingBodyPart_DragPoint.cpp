@@ -2,13 +2,10 @@
 
 #include "core/DataContainer.h"
 #include "core/LevelTemplate.h"
-#include "core/ParticleController.h"
 #include "core/StepsManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "services/AdManager.h"
-#include "services/HapticManager.h"
 
 #include <fmt/format.h>
 
@@ -101,18 +98,7 @@ void FixingBodyPart_DragPoint::SetupSlider(const Vector3& start, const Vector3& 
         s->SetValueWithoutNotify(0.0f);
         s->SetInteractable(true);
     }
-    if (parent && marker) {
-        parent->LookAt(marker->Position(), Engine::Vectors::Up);
-        Vector3 scale = parent->LocalScale();
-        const float turn = parent->LocalRotation().y;
-        if ((turn > 0.0f && scale.x < 0.0f) || (turn < 0.0f && scale.x > 0.0f)) {
-            scale.x = -scale.x;
-            parent->SetLocalScale(scale);
-        }
-        distance = glm::distance(parent->AnchoredPosition(), marker->AnchoredPosition());
-        if (Engine::RectTransform* rect = sliderRect.Get(); rect && rect->LocalScale().x != 0.0f)
-            rect->SetSizeDelta({distance / rect->LocalScale().x, rect->SizeDelta().y});
-    }
+    if (parent && marker) distance = LimbRepair::LayTrack(*parent, *marker, sliderRect.Get());
     GetDirectionOfSlider();
     raycastMovement = true;
 }
@@ -148,20 +134,10 @@ void FixingBodyPart_DragPoint::CheckSliderValue(float value) {
     if (sliderFinished) return;
     SetShown(tutorialParent, false);
     Engine::UI::Slider* s = slider.Get();
-    if (value < currentValue) {
-        if (s) s->SetValueWithoutNotify(currentValue);
-        return;
-    }
-    currentValue = s ? s->Value() : value;
-    if (currentValue >= quickFinishValue) {
-        sliderFinished = true;
-        currentValue = 1.0f;
-        if (s) {
-            s->SetValueWithoutNotify(1.0f);
-            s->SetInteractable(false);
-        }
-        StartCoroutine(FinishSequence());
-    }
+    const LimbRepair::SliderMove move = LimbRepair::TakeSliderValue(s, value, s ? s->Value() : value, currentValue,
+                                                                    quickFinishValue, sliderFinished);
+    if (move == LimbRepair::SliderMove::Refused) return;
+    if (move == LimbRepair::SliderMove::Finished) StartCoroutine(FinishSequence());
     if (Engine::UI::Image* area = sliderAreaImage.Get()) area->SetFillAmount(1.0f - currentValue);
     const float t = std::clamp(currentValue, 0.0f, 1.0f);
     const bool second = currentActiveSlider != 0;
@@ -179,11 +155,9 @@ void FixingBodyPart_DragPoint::ReportProgress() {
 }
 
 Engine::Routine FixingBodyPart_DragPoint::FinishSequence() {
-    if (HapticManager* haptics = HapticManager::instance.Get()) haptics->SuccessHaptic();
     raycastMovement = false;
-    SetShown(sliderComponents, false);
-    if (ParticleController* particles = ParticleController::instance.Get(); particles && endPoint)
-        particles->PlaySliderFinishParticle(endPoint->LocalPosition());
+    LimbRepair::CelebrateSlider(false, sliderComponents,
+                                endPoint ? std::optional<Vector3>(endPoint->LocalPosition()) : std::nullopt);
     co_await Engine::WaitSeconds(1.0f);
     if (currentActiveSlider < SliderCount() - 1) {
         ToggleActiveSlider(currentActiveSlider + 1);
@@ -195,17 +169,10 @@ Engine::Routine FixingBodyPart_DragPoint::FinishSequence() {
 }
 
 Engine::Routine FixingBodyPart_DragPoint::FinishLimb() {
-    co_await Engine::WaitSeconds(finishWaitTime);
-    LogMiniLevel();
     Engine::Ref<FixingBodyPart_DragPoint> self(this);
-    auto next = [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (FixingBodyPart_DragPoint* step = self.Get()) step->NextStep();
-    };
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads || ads->DisableAds())
-        next();
-    else
-        ads->ShowInterstitialAd("PostPoseFix", next);
+    });
 }
 
 void FixingBodyPart_DragPoint::ToggleActiveSlider(int index) {

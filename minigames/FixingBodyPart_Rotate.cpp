@@ -1,12 +1,9 @@
 #include "minigames/FixingBodyPart_Rotate.h"
 
-#include "core/ParticleController.h"
 #include "core/StepsManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "services/AdManager.h"
-#include "services/HapticManager.h"
 
 #include <cmath>
 
@@ -129,20 +126,10 @@ void FixingBodyPart_Rotate::CheckSliderValue(float value) {
     if (sliderFinished) return;
     SetShown(tutorialParent, false);
     Engine::UI::Slider* s = slider.Get();
-    if (value < currentValue) {
-        if (s) s->SetValueWithoutNotify(currentValue);
-        return;
-    }
-    currentValue = s ? s->Value() : value;
-    if (currentValue >= quickFinishValue) {
-        sliderFinished = true;
-        currentValue = 1.0f;
-        if (s) {
-            s->SetValueWithoutNotify(1.0f);
-            s->SetInteractable(false);
-        }
-        StartCoroutine(FinishSequence());
-    }
+    const LimbRepair::SliderMove move = LimbRepair::TakeSliderValue(s, value, s ? s->Value() : value, currentValue,
+                                                                    quickFinishValue, sliderFinished);
+    if (move == LimbRepair::SliderMove::Refused) return;
+    if (move == LimbRepair::SliderMove::Finished) StartCoroutine(FinishSequence());
     const float t = std::clamp(currentValue, 0.0f, 1.0f);
     const Vector3& broken = targetRigRotation;
     const Vector3& good = originalRigRotation;
@@ -153,11 +140,9 @@ void FixingBodyPart_Rotate::CheckSliderValue(float value) {
 }
 
 Engine::Routine FixingBodyPart_Rotate::FinishSequence() {
-    if (HapticManager* haptics = HapticManager::instance.Get()) haptics->SuccessHaptic();
     raycastMovement = false;
-    SetShown(sliderComponents, false);
-    if (ParticleController* particles = ParticleController::instance.Get(); particles && facePoint)
-        particles->PlaySliderFinishParticle(facePoint->LocalPosition());
+    LimbRepair::CelebrateSlider(false, sliderComponents,
+                                facePoint ? std::optional<Vector3>(facePoint->LocalPosition()) : std::nullopt);
     co_await Engine::WaitSeconds(1.0f);
     if (currentActiveSlider < SliderCount() - 1) {
         ToggleActiveSlider(currentActiveSlider + 1);
@@ -165,17 +150,10 @@ Engine::Routine FixingBodyPart_Rotate::FinishSequence() {
         sliderFinished = false;
         co_return;
     }
-    co_await Engine::WaitSeconds(finishWaitTime);
-    LogMiniLevel();
     Engine::Ref<FixingBodyPart_Rotate> self(this);
-    auto next = [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (FixingBodyPart_Rotate* step = self.Get()) step->NextStep();
-    };
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads || ads->DisableAds())
-        next();
-    else
-        ads->ShowInterstitialAd("PostPoseFix", next);
+    });
 }
 
 void FixingBodyPart_Rotate::ToggleActiveSlider(int index) {

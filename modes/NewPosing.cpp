@@ -2,17 +2,11 @@
 
 #include "core/DataContainer.h"
 #include "core/LevelTemplate.h"
-#include "core/ParticleController.h"
 #include "core/StepsManager.h"
-#include "core/Utility.h"
 #include "doll/DollAnim.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "services/AdManager.h"
-#include "services/HapticManager.h"
 
 #include <fmt/format.h>
 
@@ -24,11 +18,6 @@ namespace {
 
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-bool PointerOverUI() {
-    Utility* utility = Utility::instance.Get();
-    return utility && utility->CustomIsFingerOverUI();
 }
 
 int SelectedPose() {
@@ -73,7 +62,7 @@ void NewPosing::OnStepStart() {
     currentActiveSlider = 0;
     sliderFinished = false;
     raycastMovement = false;
-    isActicated = false;
+    drag.isActicated = false;
     if (Engine::Animator* animator = anim.Get()) {
         animator->ResetTrigger("Wiggle");
         animator->SetTrigger("restart");
@@ -125,26 +114,13 @@ void NewPosing::SetupSlider(const Engine::Vector3& startPos, const Engine::Vecto
         s->SetInteractable(true);
     }
 
-    if (parent && end) {
-        parent->LookAt(end->Position(), Engine::Vectors::Up);
-        Engine::Vector3 scale = parent->LocalScale();
-        const float turn = parent->LocalRotation().y;
-        if ((turn > 0.0f && scale.x < 0.0f) || (turn < 0.0f && scale.x > 0.0f)) {
-            scale.x = -scale.x;
-            parent->SetLocalScale(scale);
-        }
-        distance = glm::distance(parent->AnchoredPosition(), end->AnchoredPosition());
-        if (Engine::RectTransform* rect = sliderRect.Get(); rect && rect->LocalScale().x != 0.0f) {
-            const Engine::Vector2 size = rect->SizeDelta();
-            rect->SetSizeDelta({distance / rect->LocalScale().x, size.y});
-        }
-    }
+    if (parent && end) distance = LimbRepair::LayTrack(*parent, *end, sliderRect.Get());
     GetDirectionOfSlider();
     raycastMovement = true;
 }
 
 void NewPosing::GetDirectionOfSlider() {
-    isActicated = false;
+    drag.isActicated = false;
     const Engine::RectTransform* parent = sliderParent.Get();
     const Engine::RectTransform* end = endPoint.Get();
     if (!parent || !end) return;
@@ -173,54 +149,26 @@ void NewPosing::Update() {
 }
 
 void NewPosing::RaycastSliderMovement() {
-    if (sliderFinished || PointerOverUI()) return;
-    const Engine::Vector3 mouse = Engine::Input::MousePosition();
-    const Engine::Vector2 pointer{mouse.x, mouse.y};
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        lastMousePos = pointer;
-        isActicated = true;
-    }
-    if (!isActicated) return;
-    if (Engine::Input::GetMouseButton(0)) {
-        delta = pointer - lastMousePos;
-        const bool moved = (right && delta.x > 0.0f) || (left && delta.x < 0.0f) || (up && delta.y > 0.0f) ||
-                           (down && delta.y < 0.0f);
-        if (moved)
-            if (Engine::UI::Slider* s = slider.Get()) s->SetValue(s->Value() + sliderDragSpeed * Engine::Time::DeltaTime());
-        lastMousePos = pointer;
-    }
-    if (Engine::Input::GetMouseButtonUp(0)) isActicated = false;
+    if (sliderFinished) return;
+    drag.Read({left, right, up, down}, slider.Get(), sliderDragSpeed);
 }
 
 void NewPosing::CheckSliderValue(float value) {
     if (sliderFinished) return;
     SetShown(tutorialParent, false);
-    Engine::UI::Slider* s = slider.Get();
-    if (value < currentValue) {
-        if (s) s->SetValueWithoutNotify(currentValue);
-        return;
-    }
-    currentValue = value;
-    if (currentValue >= quickFinishValue) {
-        sliderFinished = true;
-        currentValue = 1.0f;
-        if (s) {
-            s->SetValueWithoutNotify(1.0f);
-            s->SetInteractable(false);
-        }
-        StartCoroutine(FinishedSliderRoutine());
-    }
+    const LimbRepair::SliderMove move =
+        LimbRepair::TakeSliderValue(slider.Get(), value, value, currentValue, quickFinishValue, sliderFinished);
+    if (move == LimbRepair::SliderMove::Refused) return;
+    if (move == LimbRepair::SliderMove::Finished) StartCoroutine(FinishedSliderRoutine());
     if (Engine::UI::Image* area = sliderAreaImage.Get()) area->SetFillAmount(1.0f - currentValue);
     if (Engine::Animator* animator = anim.Get())
         animator->SetFloat(fmt::format("motionTime{}", currentActiveSlider + 1), currentValue);
 }
 
 Engine::Routine NewPosing::FinishedSliderRoutine() {
-    if (HapticManager* haptics = HapticManager::instance.Get()) haptics->LightHaptic();
     raycastMovement = false;
-    SetShown(sliderComponents, false);
-    if (ParticleController* particles = ParticleController::instance.Get(); particles && endPoint)
-        particles->PlaySliderFinishParticle(endPoint->LocalPosition());
+    LimbRepair::CelebrateSlider(true, sliderComponents,
+                                endPoint ? std::optional<Engine::Vector3>(endPoint->LocalPosition()) : std::nullopt);
     co_await Engine::WaitSeconds(1.0f);
     if (currentActiveSlider < SliderCount() - 1) {
         ToggleActiveSlider(currentActiveSlider + 1);
@@ -232,17 +180,10 @@ Engine::Routine NewPosing::FinishedSliderRoutine() {
 }
 
 Engine::Routine NewPosing::FinishPosing() {
-    co_await Engine::WaitSeconds(finishWaitTime);
-    LogMiniLevel();
     Engine::Ref<NewPosing> self(this);
-    auto next = [self] {
+    co_await LimbRepair::HandOver(Engine::Ref<Step>(this), finishWaitTime, [self] {
         if (NewPosing* step = self.Get()) step->NextStepButton();
-    };
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads || ads->DisableAds())
-        next();
-    else
-        ads->ShowInterstitialAd("PostPoseFix", next);
+    });
 }
 
 void NewPosing::ToggleActiveSlider(int index) {

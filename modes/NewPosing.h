@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
+#include "minigames/LimbRepair.h"
 
 #include <vector>
 
@@ -50,9 +51,7 @@ public:
     bool up = false;
     bool down = false;
     bool raycastMovement = false;  // dragging is read each frame
-    bool isActicated = false;      // a press began outside the UI
-    Engine::Vector2 lastMousePos{0.0f, 0.0f};
-    Engine::Vector2 delta{0.0f, 0.0f};
+    LimbRepair::DragReader drag;   // press state and the last finger position
     Engine::Ref<Engine::RectTransform> sliderRect;
     bool manipulatedParentAnim = false;
 

@@ -67,6 +67,7 @@
 #include "scenes/care/Hair.h"
 #include "scenes/care/Washing.h"
 #include "scenes/care/Limbs.h"
+#include "scenes/care/StepSlot.h"
 #include "services/AdManager.h"
 #include "services/ConvertToRV.h"
 #include "services/EffectAudioTrigger.h"
@@ -192,32 +193,27 @@ struct StepBuilder {
     GameObject* uiRoot = nullptr;
     int count = 0;
 
-    /// The step's object, camera and UI, with no step component yet.
-    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr, GameObject** cameraOut = nullptr) {
-        GameObject* object = Object(name, stepsRoot);
-        GameObject* camera = Object(name + " Camera", cameraRoot);
-        if (cameraOut) *cameraOut = camera;
-        camera->AddComponent<Engine::VirtualCamera>();
-        camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
-        GameObject* ui = FullPanel(name + " UI", uiRoot);
-        if (uiOut) *uiOut = ui;
-        ++count;
-        return object;
-    }
-    template <class T>
-    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
-        return AddObjects(name, uiOut)->AddComponent<T>();
-    }
-    /// A step's three objects for a building block to fill, the step object inactive until its step plays.
-    CareStepSlot AddSlot(const std::string& name) {
-        CareStepSlot slot;
-        slot.step = InactiveObject(name, stepsRoot);
+    /// A step's three objects, with no step component yet; the step object starts inactive unless `active`.
+    StepSlot AddSlot(const std::string& name, bool active) {
+        StepSlot slot;
+        slot.step = active ? Object(name, stepsRoot) : InactiveObject(name, stepsRoot);
         slot.camera = Object(name + " Camera", cameraRoot);
         slot.camera->AddComponent<Engine::VirtualCamera>();
         slot.camera->GetTransform()->SetPosition({0.0f, 1.2f + 0.05f * static_cast<float>(count % 4), -3.0f});
         slot.ui = FullPanel(name + " UI", uiRoot);
         ++count;
         return slot;
+    }
+    /// The step's object (active), camera and UI, with no step component yet.
+    GameObject* AddObjects(const std::string& name, GameObject** uiOut = nullptr, GameObject** cameraOut = nullptr) {
+        const StepSlot slot = AddSlot(name, true);
+        if (cameraOut) *cameraOut = slot.camera;
+        if (uiOut) *uiOut = slot.ui;
+        return slot.step;
+    }
+    template <class T>
+    T* Add(const std::string& name, GameObject** uiOut = nullptr) {
+        return AddObjects(name, uiOut)->AddComponent<T>();
     }
     /// The camera of the step added last.
     Engine::Transform* LastCamera() const {
@@ -352,15 +348,9 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     };
     loader.messyHairEntreeSteps = careStage(Care::BuildCutHair(parents, loader, doll));
     for (const Ref<GameObject>& step :
-         Washing::Build([&](const std::string& name) { return steps.AddSlot(name); }, loader, doll))
+         Washing::Build([&](const std::string& name) { return steps.AddSlot(name, false); }, loader, doll))
         optional.push_back(step.Get());
-    Limbs::Build(
-        [&steps](const std::string& name) {
-            StepObjectsMade made;
-            made.step = steps.AddObjects(name, &made.ui, &made.camera);
-            return made;
-        },
-        loader, doll, optional);
+    Limbs::Build([&steps](const std::string& name) { return steps.AddSlot(name, true); }, loader, doll, optional);
     GameObject* bodyPaintUI = nullptr;
     auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
     bodyPaint->logMiniLevel = true;

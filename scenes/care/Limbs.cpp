@@ -92,9 +92,9 @@ GameObject* Label(GameObject* ui) {
 
 // The whole-limb repairs: the pose profile lays each slider out at its start.
 template <class T>
-T* WholeLimb(const MakeStepObjects& make, const char* name, const DollContent& doll, const Ref<Transform>& first,
+T* WholeLimb(const StepSlotMaker& make, const char* name, const DollContent& doll, const Ref<Transform>& first,
              const Ref<Transform>& second) {
-    const StepObjectsMade made = make(name);
+    const StepSlot made = make(name);
     T* step = made.step->AddComponent<T>();
     step->logMiniLevel = true;
     step->targetRig = first;
@@ -115,9 +115,9 @@ enum class Axis { X, Y, Z };
 
 // A single-bone repair: one slider over the bone, turning it about the axis its broken pose twists.
 template <class T>
-T* SingleBone(const MakeStepObjects& make, const char* name, const DollContent& doll, const Ref<Transform>& bone,
+T* SingleBone(const StepSlotMaker& make, const char* name, const DollContent& doll, const Ref<Transform>& bone,
               Axis axis, const Vector2& start, const Vector2& end) {
-    const StepObjectsMade made = make(name);
+    const StepSlot made = make(name);
     T* step = made.step->AddComponent<T>();
     step->logMiniLevel = true;
     step->targetRig = bone;
@@ -228,9 +228,9 @@ private:
 };
 
 template <class T>
-T* SwapStep(const MakeStepObjects& make, const char* name, const DollContent& doll, const SwapLimb& limb,
+T* SwapStep(const StepSlotMaker& make, const char* name, const DollContent& doll, const SwapLimb& limb,
             GameObject* socket, LimbsDetection::Limbs sensorLimb, const LimbTemplates::ForLimb& templates) {
-    const StepObjectsMade made = make(name);
+    const StepSlot made = make(name);
     T* step = made.step->AddComponent<T>();
     step->logMiniLevel = true;
     step->rightArmParent = socket;
@@ -319,7 +319,7 @@ GameObject* Socket(const DollNew& doll, const SwapLimb& limb) {
     return socket;
 }
 
-void BuildSwaps(const MakeStepObjects& make, const DollContent& doll, std::vector<GameObject*>& optional) {
+void BuildSwaps(const StepSlotMaker& make, const DollContent& doll, std::vector<GameObject*>& optional) {
     const DollNew* dollNew = doll.dollNew.Get();
     if (!dollNew) return;
     LimbTemplates& templates = Engine::Runtime::Current().Service<LimbTemplates>();
@@ -343,7 +343,7 @@ void BuildSwaps(const MakeStepObjects& make, const DollContent& doll, std::vecto
 
 }  // namespace
 
-void Limbs::Build(const MakeStepObjects& make, StepLoader& loader, const DollContent& doll,
+void Limbs::Build(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll,
                   std::vector<GameObject*>& optional) {
     const DollRig& rig = doll.rig;
     // The doll faces the camera, so its right limbs are drawn on the screen's left.

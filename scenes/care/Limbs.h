@@ -6,9 +6,8 @@
 // variant), their contact sensors, and the loose-limb and new-limb templates, made once per run; no level kind
 // places a swap yet, so the swaps stay skipped.
 #include "engine/Object.h"
+#include "scenes/care/StepSlot.h"
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace Engine {
@@ -24,19 +23,11 @@ namespace Glimmora::Scenes {
 
 struct DollContent;
 
-/// A step's objects: the step object under the steps manager, its UI panel and its virtual camera.
-struct StepObjectsMade {
-    Engine::GameObject* step = nullptr;
-    Engine::GameObject* ui = nullptr;
-    Engine::GameObject* camera = nullptr;
-};
-using MakeStepObjects = std::function<StepObjectsMade(const std::string& name)>;
-
 class Limbs {
 public:
     /// Builds the repair stages into `loader` (placed by the level's kinds) and the swap steps. Every step object
     /// goes to `optional`.
-    static void Build(const MakeStepObjects& make, StepLoader& loader, const DollContent& doll,
+    static void Build(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll,
                       std::vector<Engine::GameObject*>& optional);
     /// Hands the repair steps `Build` placed in `loader` to the level's set-up, which prepares each from the
     /// level's pose before the doll takes it.

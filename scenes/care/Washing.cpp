@@ -382,8 +382,8 @@ Washing::StepObjects DirtyDresses(const DollContent& doll) {
     return dresses;
 }
 
-GameObject* BuildCutDress(const CareStepMaker& makeStep, GameObject* stage) {
-    const CareStepSlot slot = makeStep("CutDress");
+GameObject* BuildCutDress(const StepSlotMaker& makeStep, GameObject* stage) {
+    const StepSlot slot = makeStep("CutDress");
     auto* cut = slot.step->AddComponent<RemovingCloth>();
     cut->logMiniLevel = true;
     cut->dressCutDestination = Point("Dress Cut Destination", stage, {2.6f, 0.9f, 0.2f})->GetTransform();
@@ -409,8 +409,8 @@ GameObject* BuildCutDress(const CareStepMaker& makeStep, GameObject* stage) {
     return slot.step;
 }
 
-GameObject* BuildSoapPrepare(const CareStepMaker& makeStep) {
-    const CareStepSlot slot = makeStep("SoapPrepare");
+GameObject* BuildSoapPrepare(const StepSlotMaker& makeStep) {
+    const StepSlot slot = makeStep("SoapPrepare");
     auto* prepare = slot.step->AddComponent<SoapPrepare>();
     prepare->skipIndicator = true;  // a short scene before the soaping, not a task of its own
     GameObject* bottle = Prop(Engine::PrimitiveType::Cylinder, "Soap Bottle", slot.step, {0.45f, 1.62f, -0.45f},
@@ -467,12 +467,12 @@ struct BodySteps {
     GameObject* rinse = nullptr;
 };
 
-BodySteps BuildBodyWash(const CareStepMaker& makeStep, GameObject* stage, const DollContent& doll) {
+BodySteps BuildBodyWash(const StepSlotMaker& makeStep, GameObject* stage, const DollContent& doll) {
     GameObject* bubbles = BodyBubbles(doll);
     bubbles->SetActive(false);
     BodySteps made;
 
-    const CareStepSlot soapSlot = makeStep("SoapBody");
+    const StepSlot soapSlot = makeStep("SoapBody");
     auto* soaping = soapSlot.step->AddComponent<Soaping>();
     soaping->logMiniLevel = true;
     soaping->bubblesParent = bubbles->GetTransform();
@@ -515,7 +515,7 @@ BodySteps BuildBodyWash(const CareStepMaker& makeStep, GameObject* stage, const 
     Hint(soapSlot.ui, "Scrub the doll");
     made.soap = soapSlot.step;
 
-    const CareStepSlot rinseSlot = makeStep("RinseBody");
+    const StepSlot rinseSlot = makeStep("RinseBody");
     auto* rinsing = rinseSlot.step->AddComponent<Rinsing>();
     rinsing->logMiniLevel = true;
     rinsing->bubblesParent = bubbles->GetTransform();
@@ -564,17 +564,17 @@ struct FaceSteps {
 };
 
 /// The step's camera close to the face.
-void FaceCamera(const CareStepSlot& slot, const Vector3& face) {
+void FaceCamera(const StepSlot& slot, const Vector3& face) {
     slot.camera->GetTransform()->SetPosition(face + Vector3(0.0f, 0.0f, -0.9f));
 }
 
-FaceSteps BuildFaceWash(const CareStepMaker& makeStep, const DollContent& doll, const FaceContent& face) {
+FaceSteps BuildFaceWash(const StepSlotMaker& makeStep, const DollContent& doll, const FaceContent& face) {
     FaceSteps made;
     GameObject* bubbles = FaceBubbles(doll);
     const Vector3 hover = face.front - Vector3(0.0f, 0.0f, kFaceDepth);
     const Vector2 reach{-0.12f, 0.12f};
 
-    const CareStepSlot soapSlot = makeStep("SoapFace");
+    const StepSlot soapSlot = makeStep("SoapFace");
     FaceCamera(soapSlot, face.front);
     auto* soapFace = soapSlot.step->AddComponent<SoapFace>();
     soapFace->logMiniLevel = true;
@@ -603,7 +603,7 @@ FaceSteps BuildFaceWash(const CareStepMaker& makeStep, const DollContent& doll, 
     Hint(soapSlot.ui, "Spray soap on the face");
     made.soap = soapSlot.step;
 
-    const CareStepSlot wipeSlot = makeStep("WipeFace");
+    const StepSlot wipeSlot = makeStep("WipeFace");
     FaceCamera(wipeSlot, face.front);
     auto* wipe = wipeSlot.step->AddComponent<WipeFace>();
     wipe->logMiniLevel = true;
@@ -656,7 +656,7 @@ FaceSteps BuildFaceWash(const CareStepMaker& makeStep, const DollContent& doll, 
 
 }  // namespace
 
-Washing::StepObjects Washing::Build(const CareStepMaker& makeStep, StepLoader& loader, const DollContent& doll) {
+Washing::StepObjects Washing::Build(const StepSlotMaker& makeStep, StepLoader& loader, const DollContent& doll) {
     GameObject* stage = Object("Washing");
     const FaceContent face = BuildFace(doll, loader);
     BuildBodyDirt(doll);

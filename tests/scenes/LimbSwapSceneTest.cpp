@@ -51,7 +51,7 @@ protected:
             std::vector<GameObject*> made;
             Scenes::Limbs::Build(
                 [&](const std::string& name) {
-                    Scenes::StepObjectsMade objects;
+                    Scenes::StepSlot objects;
                     objects.step = GameObject::Create(name, manager->GetGameObject());
                     objects.camera = GameObject::Create(name + " Camera", cameras->GetGameObject());
                     objects.camera->AddComponent<Engine::VirtualCamera>();
