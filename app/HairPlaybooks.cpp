@@ -186,7 +186,7 @@ public:
                 return;
             }
             case Phase::Finish:
-                context.Click(StepButton(dye, "ItemGroup/Done"));
+                context.Click(FinishButton(dye));
                 return;
         }
     }
@@ -196,6 +196,13 @@ private:
     static constexpr float kTolerancePixels = 14.0f;
     static constexpr float kRowStep = 0.045f;  // world units between the sweep's rows: under the brush's width
     static constexpr int kPointsPerRow = 7;
+
+    /// The finish button sits on the step's palette, whatever the palette is named.
+    static const Engine::UI::Button* FinishButton(const ColorHair& dye) {
+        const Engine::GameObject* palette = dye.parentUI.Get();
+        const Engine::Transform* done = palette ? palette->GetTransform()->Find("Done") : nullptr;
+        return done ? done->GetGameObject()->GetComponent<Engine::UI::Button>() : nullptr;
+    }
 
     /// Rows from the top of the part's bounds down, alternating in direction, in the brush plane.
     static std::vector<Engine::Vector3> SweepPoints(const MoveRaycaster& brush) {
