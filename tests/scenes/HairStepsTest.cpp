@@ -12,6 +12,7 @@
 #include "shop/ShopManager.h"
 #include "tests/scenes/GameFixture.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,35 +79,54 @@ TEST_F(HairStepsTest, ALockedDyeIsBoughtOrOfferedByVideoBeforeTheBrushTakesIt) {
 }
 
 TEST_F(HairStepsTest, EveryStrayStrandLiesWithinTheClippersReach) {
-    Boot(2);  // "Level 3" cuts hair
-    StepLoader* loader = Steps()->stepLoader.Get();
-    ASSERT_NE(loader, nullptr);
-    HairCutting* cutting = nullptr;
-    for (const auto& object : loader->messyHairEntreeSteps)
-        if (object.Get()) cutting = object->GetComponent<HairCutting>();
-    ASSERT_NE(cutting, nullptr);
-    const auto* clipper = cutting->raycasterObj->GetComponent<MoveRaycaster>();
-    ASSERT_NE(clipper, nullptr);
-    const Engine::Vector3 centre = clipper->lookAtObj->Position();
-    const float plane = clipper->GetTransform()->Position().z;
-    ASSERT_FALSE(loader->messyHairModels.empty());
-    for (const auto& model : loader->messyHairModels) {
-        SCOPED_TRACE(model->GetName());
-        int strands = 0;
-        for (Hair* strand : model->GetComponentsInChildren<Hair>(true)) {
-            ++strands;
-            // The clipper aims at the head's centre, so it shaves a root from the point of its plane in line with
-            // the centre and that root; that point must lie inside the clipper's bounds.
-            const Engine::Vector3 root = strand->GetTransform()->Position();
-            ASSERT_LT(root.z, centre.z) << "a strand behind the head's middle faces away from the clipper";
-            const Engine::Vector3 aim = centre + (root - centre) * ((plane - centre.z) / (root.z - centre.z));
-            EXPECT_GE(aim.x, clipper->ClampXAxis().x);
-            EXPECT_LE(aim.x, clipper->ClampXAxis().y);
-            EXPECT_GE(aim.y, clipper->ClampYAxis().x);
-            EXPECT_LE(aim.y, clipper->ClampYAxis().y);
-            EXPECT_TRUE(strand->GetGameObject()->CompareTag("HairStrand"));
+    struct Case {
+        const char* what;
+        int level;
+        bool headTurned;
+    };
+    const Case cases[] = {
+        {"\"Level 3\": the head faces the front", 2, false},
+        {"\"Level 15\": the head begins turned, to be fixed later", 14, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshRuntime();
+        Boot(c.level);
+        auto* cutting = dynamic_cast<HairCutting*>(RunUntilStep("CutHair"));
+        ASSERT_NE(cutting, nullptr);
+        StepLoader* loader = Steps()->stepLoader.Get();
+        ASSERT_NE(loader, nullptr);
+        const auto* clipper = cutting->raycasterObj->GetComponent<MoveRaycaster>();
+        ASSERT_NE(clipper, nullptr);
+        // The clipper's bounds hold in its parent's space, which turns with the head.
+        const Engine::Transform* frame = clipper->GetTransform()->Parent();
+        ASSERT_NE(frame, nullptr);
+        const float turn = glm::degrees(glm::angle(frame->Rotation()));
+        if (c.headTurned)
+            EXPECT_GT(turn, 20.0f);
+        else
+            EXPECT_LT(turn, 1.0f);
+        const Engine::Vector3 centre = frame->InverseTransformPoint(clipper->lookAtObj->Position());
+        const float plane = clipper->GetTransform()->LocalPosition().z;
+        ASSERT_FALSE(loader->messyHairModels.empty());
+        for (const auto& model : loader->messyHairModels) {
+            SCOPED_TRACE(model->GetName());
+            int strands = 0;
+            for (Hair* strand : model->GetComponentsInChildren<Hair>(true)) {
+                ++strands;
+                // The clipper aims at the head's centre, so it shaves a root from the point of its plane in line
+                // with the centre and that root; that point must lie inside the clipper's bounds.
+                const Engine::Vector3 root = frame->InverseTransformPoint(strand->GetTransform()->Position());
+                ASSERT_LT(root.z, centre.z) << "a strand behind the head's middle faces away from the clipper";
+                const Engine::Vector3 aim = centre + (root - centre) * ((plane - centre.z) / (root.z - centre.z));
+                EXPECT_GE(aim.x, clipper->ClampXAxis().x);
+                EXPECT_LE(aim.x, clipper->ClampXAxis().y);
+                EXPECT_GE(aim.y, clipper->ClampYAxis().x);
+                EXPECT_LE(aim.y, clipper->ClampYAxis().y);
+                EXPECT_TRUE(strand->GetGameObject()->CompareTag("HairStrand"));
+            }
+            EXPECT_GT(strands, 0);
         }
-        EXPECT_GT(strands, 0);
     }
 }
 
