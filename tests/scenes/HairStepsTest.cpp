@@ -2,13 +2,16 @@
 // brush takes it, and every stray strand of every messy hair lies where the clipper can reach it.
 #include "core/StepLoader.h"
 #include "doll/Hair.h"
+#include "doll/PopulateGroupUI.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/UIToggle.h"
 #include "minigames/ColorHair.h"
 #include "minigames/HairCutting.h"
 #include "minigames/MoveRaycaster.h"
 #include "minigames/SelectColorStyle.h"
+#include "services/AdManager.h"
 #include "shop/ShopManager.h"
 #include "tests/scenes/GameFixture.h"
 
@@ -39,6 +42,15 @@ protected:
         RunUntil([this] { return dynamic_cast<ColorHair*>(Steps()->currentStep.Get()) != nullptr; }, 5.0);
         return dynamic_cast<ColorHair*>(Steps()->currentStep.Get());
     }
+
+    /// The palette's cell of a colour.
+    static const Engine::UI::Toggle* ColourCell(const ColorHair& dye, int colour) {
+        const Engine::GameObject* palette = dye.parentUI.Get();
+        const auto* row = palette ? palette->GetComponent<PopulateGroupUI>() : nullptr;
+        const Engine::GameObject* cells = row ? row->modelGroupParent.Get() : nullptr;
+        if (!cells || colour >= cells->GetTransform()->ChildCount()) return nullptr;
+        return cells->GetTransform()->GetChild(colour)->GetGameObject()->GetComponent<Engine::UI::Toggle>();
+    }
 };
 
 TEST_F(HairStepsTest, ALockedDyeIsBoughtOrOfferedByVideoBeforeTheBrushTakesIt) {
@@ -65,6 +77,13 @@ TEST_F(HairStepsTest, ALockedDyeIsBoughtOrOfferedByVideoBeforeTheBrushTakesIt) {
         ShopManager* shop = ShopManager::instance.Get();
         ASSERT_NE(shop, nullptr);
         shop->balance = c.balance;
+        // The player taps a colour once the screen shows its cell usable: the advertisement after the combing
+        // covers the screen for a while, and until it closes and the next video loads no video can be offered.
+        const Engine::UI::Toggle* cell = ColourCell(*dye, c.colour);
+        ASSERT_NE(cell, nullptr);
+        const AdManager* ads = AdManager::instance.Get();
+        ASSERT_NE(ads, nullptr);
+        ASSERT_TRUE(RunUntil([cell, ads] { return cell->Interactable() && ads->IsRewardAdReady(); }, 8.0));
         Engine::LogCapture log;
         dye->SelectPaint(c.colour);
         RunUntil([&] { return dye->currentColorIndex == c.colour; }, 8.0);
