@@ -25,6 +25,7 @@
 #include "minigames/HairCutting.h"
 #include "minigames/MoveRaycaster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -167,6 +168,8 @@ public:
             stepId = dye.Id();
             steering.Reset();
             phase = Phase::Colour;
+            target = -1;
+            waitUntil = 0.0f;
             ++stepsPlayed;
         }
         const Engine::Camera* camera = Engine::Camera::Main();
@@ -174,8 +177,11 @@ public:
         if (context.StepSeconds() < kSettleSeconds || !camera || !brush) return;
         switch (phase) {
             case Phase::Colour:
-                if (const Engine::RectTransform* cell = ColourCell(dye)) context.Driver().Click(*cell);
-                phase = Phase::Sweep;
+                ChooseColour(dye, context);
+                return;
+            case Phase::Taken:
+                // A bought or video colour is the brush's once the shop or the video is done with it.
+                if (dye.currentColorIndex == target || context.StepSeconds() >= waitUntil) phase = Phase::Sweep;
                 return;
             case Phase::Sweep: {
                 if (!steering.Stroking()) steering.BeginStroke(SweepPoints(*brush), kTolerancePixels);
@@ -186,16 +192,72 @@ public:
                 return;
             }
             case Phase::Finish:
-                context.Click(StepButton(dye, "ItemGroup/Done"));
+                context.Click(FinishButton(dye));
                 return;
         }
     }
 
 private:
-    enum class Phase { Colour, Sweep, Finish };
+    enum class Phase { Colour, Taken, Sweep, Finish };
     static constexpr float kTolerancePixels = 14.0f;
     static constexpr float kRowStep = 0.045f;  // world units between the sweep's rows: under the brush's width
     static constexpr int kPointsPerRow = 7;
+    static constexpr int kScrollFrames = 20;
+    static constexpr float kWishPatienceSeconds = 8.0f;  // how long she waits for the wished colour to be offered
+    static constexpr float kTakeSeconds = 5.0f;          // a rewarded video plays
+
+    /// Scrolls the palette until the chosen colour's cell stands whole in view, then taps it; a cell shown unusable
+    /// (a video cell while no video is ready) is waited for a while, then another colour is taken.
+    void ChooseColour(const ColorHair& dye, PlayerContext& context) {
+        if (context.StepSeconds() < waitUntil) return;
+        const Engine::GameObject* palette = dye.parentUI.Get();
+        const auto* populate = palette ? palette->GetComponent<PopulateGroupUI>() : nullptr;
+        const Engine::GameObject* cells = populate ? populate->modelGroupParent.Get() : nullptr;
+        const Engine::GameObject* view = populate ? populate->modelGroupSelector.Get() : nullptr;
+        const Engine::Transform* viewport = view && view->GetTransform()->ChildCount() > 0
+                                                ? view->GetTransform()->GetChild(0)
+                                                : nullptr;
+        const auto* viewRect = viewport ? dynamic_cast<const Engine::RectTransform*>(viewport) : nullptr;
+        if (!cells || !viewRect || !cells->ActiveInHierarchy()) return;
+        if (target < 0) target = ColourIndex(dye, *cells->GetTransform(), context.StepSeconds() < kWishPatienceSeconds);
+        if (target < 0 || target >= cells->GetTransform()->ChildCount()) {
+            phase = Phase::Sweep;  // nothing to choose: the brush keeps the first colour
+            return;
+        }
+        const Engine::GameObject* cell = cells->GetTransform()->GetChild(target)->GetGameObject();
+        const auto* cellRect = dynamic_cast<const Engine::RectTransform*>(cell->GetTransform());
+        if (!cellRect) return;
+        const Engine::Rect shown = viewRect->ScreenRect();
+        const Engine::Rect at = cellRect->ScreenRect();
+        if (at.x < shown.x - 0.5f || at.x + at.width > shown.x + shown.width + 0.5f) {
+            // Drag the row the way that brings the cell towards the middle, then look again.
+            const Engine::Vector2 from = viewRect->ScreenCenter();
+            const float shift = std::clamp(from.x - cellRect->ScreenCenter().x, -shown.width * 0.4f, shown.width * 0.4f);
+            context.Driver().Drag(from, from + Engine::Vector2(shift, 0.0f), kScrollFrames, 2);
+            waitUntil = context.StepSeconds() + 0.5f;
+            return;
+        }
+        if (!Usable(*cell)) {
+            target = -1;  // looked at again next time: still awaited, or given up for a free colour
+            waitUntil = context.StepSeconds() + 0.5f;
+            return;
+        }
+        context.Driver().Click(*cellRect);
+        phase = Phase::Taken;
+        waitUntil = context.StepSeconds() + kTakeSeconds;
+    }
+
+    static bool Usable(const Engine::GameObject& cell) {
+        const auto* toggle = cell.GetComponent<Engine::UI::Toggle>();
+        return cell.ActiveInHierarchy() && toggle && toggle->Interactable();
+    }
+
+    /// The finish button sits on the step's palette, whatever the palette is named.
+    static const Engine::UI::Button* FinishButton(const ColorHair& dye) {
+        const Engine::GameObject* palette = dye.parentUI.Get();
+        const Engine::Transform* done = palette ? palette->GetTransform()->Find("Done") : nullptr;
+        return done ? done->GetGameObject()->GetComponent<Engine::UI::Button>() : nullptr;
+    }
 
     /// Rows from the top of the part's bounds down, alternating in direction, in the brush plane.
     static std::vector<Engine::Vector3> SweepPoints(const MoveRaycaster& brush) {
@@ -215,25 +277,20 @@ private:
         return points;
     }
 
-    /// The cell of the client's ordered colour when she ordered one, else a free colour taking turns.
-    const Engine::RectTransform* ColourCell(const ColorHair& dye) const {
-        const Engine::GameObject* palette = dye.parentUI.Get();
-        const auto* populate = palette ? palette->GetComponent<PopulateGroupUI>() : nullptr;
-        const Engine::GameObject* row = populate ? populate->modelGroupParent.Get() : nullptr;
-        if (!row) return nullptr;
-        const Engine::Transform* cells = row->GetTransform();
-        std::vector<const Engine::RectTransform*> free;
+    /// The client's ordered colour when she ordered one (while she still waits for it to be offered), else a free
+    /// colour taking turns.
+    int ColourIndex(const ColorHair& dye, const Engine::Transform& cells, bool awaitWish) const {
+        std::vector<int> free;
         const int wanted = OrderedColour(dye);
-        for (int i = 0; i < cells->ChildCount(); ++i) {
-            const Engine::GameObject* cell = cells->GetChild(i)->GetGameObject();
-            const auto* rect = dynamic_cast<const Engine::RectTransform*>(cell->GetTransform());
-            if (!rect || !cell->ActiveInHierarchy()) continue;
-            if (i == wanted) return rect;
+        for (int i = 0; i < cells.ChildCount(); ++i) {
+            const Engine::GameObject* cell = cells.GetChild(i)->GetGameObject();
+            if (!cell->ActiveInHierarchy()) continue;
+            if (i == wanted && (awaitWish || Usable(*cell))) return i;
             const auto* info = cell->GetComponent<SelectorInfo>();
             const Engine::GameObject* lock = info ? info->theLock.Get() : nullptr;
-            if (!lock || !lock->ActiveInHierarchy()) free.push_back(rect);
+            if ((!lock || !lock->ActiveInHierarchy()) && Usable(*cell)) free.push_back(i);
         }
-        if (free.empty()) return nullptr;
+        if (free.empty()) return -1;
         return free[static_cast<size_t>(stepsPlayed) % free.size()];
     }
 
@@ -253,6 +310,8 @@ private:
     Engine::ObjectId stepId;
     ToolSteering steering;
     Phase phase = Phase::Colour;
+    int target = -1;  // the palette cell being brought into view and tapped
+    float waitUntil = 0.0f;
     int stepsPlayed = -1;
 };
 

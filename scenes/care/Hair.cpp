@@ -4,6 +4,7 @@
 #include "core/StepLoader.h"
 #include "doll/Hair.h"
 #include "core/ItemList.h"
+#include "doll/FollowBoneMotion.h"
 #include "doll/GroupSelector.h"
 #include "engine/Assets.h"
 #include "engine/BoxCollider.h"
@@ -203,7 +204,10 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     // The clipper floats in front of the doll and aims at the head's centre; its blade (the trigger) rides the
     // effect rig on the surface it aims at, so it shaves the strands growing there.
     GameObject* props = Props("CutHair Props");
-    GameObject* clipper = Object("Clipper", props);
+    // The clipper and its aim turn with the head: a level may begin with the head turned (a pose to fix later),
+    // and strands that face away from a frontal clipper would lie out of its reach.
+    GameObject* headFrame = Object("Clipper Frame", props);
+    GameObject* clipper = Object("Clipper", headFrame);
     clipper->GetTransform()->SetPosition(head + Vector3(kClipperReach * 0.7f, kClipperReach * 0.8f, -kClipperStandOff));
     clipper->GetTransform()->LookAt(head);
     Engine::Material* body = PlainMaterial("Clipper Body", {0.85f, 0.35f, 0.55f, 1.0f});
@@ -214,9 +218,13 @@ StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const D
     model->SetActive(false);
     cutting->tool = model;
     cutting->raycasterObj = clipper;
-    GameObject* aim = Object("Clipper Aim", props);
+    GameObject* aim = Object("Clipper Aim", headFrame);
     aim->GetTransform()->SetPosition(head);
-    // Moved in the plane in front of the face (its local space is the world's), never past the head's sides.
+    auto* turning = headFrame->AddComponent<FollowBoneMotion>();
+    turning->bone = doll.rig.head;
+    turning->Capture();
+    // Moved in the plane in front of the face (its frame is the world while the head faces the front), never past
+    // the head's sides.
     auto* follow = clipper->AddComponent<MoveRaycaster>();
     follow->changeAxes = true;
     follow->horizontalAffects = MoveRaycaster::Direction::Xaxis;
