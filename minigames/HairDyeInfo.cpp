@@ -1,5 +1,6 @@
 #include "minigames/HairDyeInfo.h"
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 
