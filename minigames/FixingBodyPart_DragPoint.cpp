@@ -84,21 +84,12 @@ void FixingBodyPart_DragPoint::SetupSliderFrom(const std::vector<BodyPartsSlider
 }
 
 void FixingBodyPart_DragPoint::SetupSlider(const Vector3& start, const Vector3& end, float quickFinish) {
-    Engine::RectTransform* parent = sliderParent.Get();
-    Engine::RectTransform* marker = endPoint.Get();
-    if (marker) marker->SetLocalPosition(end);
-    if (parent) parent->SetLocalPosition(start);
     quickFinishValue = quickFinish;
-    SetShown(sliderComponents, true);
-    if (Engine::UI::Image* area = sliderAreaImage.Get()) area->SetFillAmount(1.0f);
-    Engine::UI::Slider* s = slider.Get();
-    if (!sliderRect && s) sliderRect = dynamic_cast<Engine::RectTransform*>(s->GetTransform());
     currentValue = 0.0f;
-    if (s) {
-        s->SetValueWithoutNotify(0.0f);
-        s->SetInteractable(true);
-    }
-    if (parent && marker) distance = LimbRepair::LayTrack(*parent, *marker, sliderRect.Get());
+    const float laid = LimbRepair::SetUpGuideSlider(
+        {sliderParent.Get(), endPoint.Get(), sliderComponents.Get(), sliderAreaImage.Get(), slider.Get()}, start, end,
+        sliderRect);
+    if (sliderParent && endPoint) distance = laid;
     GetDirectionOfSlider();
     raycastMovement = true;
 }

@@ -8,6 +8,7 @@
 #include "engine/Mathf.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/UIImage.h"
 #include "engine/UISlider.h"
 #include "services/AdManager.h"
 #include "services/HapticManager.h"
@@ -57,6 +58,20 @@ SliderMove TakeSliderValue(Engine::UI::Slider* slider, float value, float taken,
         slider->SetInteractable(false);
     }
     return SliderMove::Finished;
+}
+
+float SetUpGuideSlider(const GuideSlider& parts, const Engine::Vector3& startAt, const Engine::Vector3& endAt,
+                       Engine::Ref<Engine::RectTransform>& track) {
+    if (parts.end) parts.end->SetLocalPosition(endAt);
+    if (parts.start) parts.start->SetLocalPosition(startAt);
+    if (parts.components) parts.components->SetActive(true);
+    if (parts.area) parts.area->SetFillAmount(1.0f);
+    if (!track && parts.slider) track = dynamic_cast<Engine::RectTransform*>(parts.slider->GetTransform());
+    if (parts.slider) {
+        parts.slider->SetValueWithoutNotify(0.0f);
+        parts.slider->SetInteractable(true);
+    }
+    return parts.start && parts.end ? LayTrack(*parts.start, *parts.end, track.Get()) : 0.0f;
 }
 
 float LayTrack(Engine::RectTransform& parent, const Engine::RectTransform& marker, Engine::RectTransform* track) {

@@ -13,6 +13,7 @@ namespace Engine {
 class GameObject;
 class RectTransform;
 namespace UI {
+class Image;
 class Slider;
 }
 }  // namespace Engine
@@ -64,6 +65,20 @@ SliderMove TakeSliderValue(Engine::UI::Slider* slider, float value, float taken,
 /// Turns the slider's start `parent` toward its end `marker`, mirrored so the track is never drawn upside down,
 /// and stretches `track` over the gap between them; returns that gap.
 float LayTrack(Engine::RectTransform& parent, const Engine::RectTransform& marker, Engine::RectTransform* track);
+
+/// The parts of a guide slider a step lays out.
+struct GuideSlider {
+    Engine::RectTransform* start = nullptr;    // where the track begins (the slider's parent)
+    Engine::RectTransform* end = nullptr;      // the end marker
+    Engine::GameObject* components = nullptr;  // shown with the slider
+    Engine::UI::Image* area = nullptr;         // the drag area, filled
+    Engine::UI::Slider* slider = nullptr;
+};
+
+/// Places the guide slider from `startAt` to `endAt`, shows it empty and usable, takes the slider's rectangle as
+/// `track` when unset, and lays the track; returns its length (0 without both ends).
+float SetUpGuideSlider(const GuideSlider& parts, const Engine::Vector3& startAt, const Engine::Vector3& endAt,
+                       Engine::Ref<Engine::RectTransform>& track);
 
 /// A slider snapped full: the haptic (a light one, or the success one), the slider hidden and the finish particle
 /// at `particleAt`, when given.

@@ -97,24 +97,13 @@ void NewPosing::SetUpSliderAt(int index) {
 }
 
 void NewPosing::SetupSlider(const Engine::Vector3& startPos, const Engine::Vector3& endPos, float quickFinish) {
-    Engine::RectTransform* parent = sliderParent.Get();
-    Engine::RectTransform* end = endPoint.Get();
-    if (end) end->SetLocalPosition(endPos);
-    if (parent) parent->SetLocalPosition(startPos);
     quickFinishValue = quickFinish;
-
     SetShown(tutorialParent, true);
-    SetShown(sliderComponents, true);
-    if (Engine::UI::Image* area = sliderAreaImage.Get()) area->SetFillAmount(1.0f);
-    Engine::UI::Slider* s = slider.Get();
-    if (!sliderRect && s) sliderRect = dynamic_cast<Engine::RectTransform*>(s->GetTransform());
     currentValue = 0.0f;
-    if (s) {
-        s->SetValueWithoutNotify(0.0f);
-        s->SetInteractable(true);
-    }
-
-    if (parent && end) distance = LimbRepair::LayTrack(*parent, *end, sliderRect.Get());
+    const float laid = LimbRepair::SetUpGuideSlider(
+        {sliderParent.Get(), endPoint.Get(), sliderComponents.Get(), sliderAreaImage.Get(), slider.Get()}, startPos,
+        endPos, sliderRect);
+    if (sliderParent && endPoint) distance = laid;
     GetDirectionOfSlider();
     raycastMovement = true;
 }
