@@ -341,16 +341,16 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     loader.revengeLevelObject = {intro->revengeButton->GetGameObject()};
     loader.challengeLevelObject = {intro->challengeButton->GetGameObject()};
 
-    const Care::StepParents parents{steps.stepsRoot, steps.cameraRoot, steps.uiRoot};
+    // The hair and washing steps' objects start inactive; the make-up and limb steps' are made active.
+    const StepSlotMaker inactiveSlots = [&steps](const std::string& name) { return steps.AddSlot(name, false); };
+    const StepSlotMaker activeSlots = [&steps](const std::string& name) { return steps.AddSlot(name, true); };
     auto careStage = [&optional](Care::StepObjects list) {
         for (const auto& object : list) optional.push_back(object.Get());
         return list;
     };
-    loader.messyHairEntreeSteps = careStage(Care::BuildCutHair(parents, loader, doll));
-    for (const Ref<GameObject>& step :
-         Washing::Build([&](const std::string& name) { return steps.AddSlot(name, false); }, loader, doll))
-        optional.push_back(step.Get());
-    Limbs::Build([&steps](const std::string& name) { return steps.AddSlot(name, true); }, loader, doll, optional);
+    loader.messyHairEntreeSteps = careStage(Care::BuildCutHair(inactiveSlots, loader, doll));
+    for (const Ref<GameObject>& step : Washing::Build(inactiveSlots, loader, doll)) optional.push_back(step.Get());
+    Limbs::Build(activeSlots, loader, doll, optional);
     GameObject* bodyPaintUI = nullptr;
     auto* bodyPaint = steps.Add<BodyPaint>("BodyPaint", &bodyPaintUI);
     bodyPaint->logMiniLevel = true;
@@ -358,9 +358,9 @@ void BuildSteps(StepsManager& manager, StepLoader& loader, StepBuilder& steps, c
     CarePaint::BuildBodyPaint(*bodyPaint, bodyPaintUI, doll);
     optional.push_back(bodyPaint->GetGameObject());
     loader.bodyPaintEntreeSteps = {bodyPaint->GetGameObject()};
-    loader.combHairEntreeSteps = careStage(Care::BuildCombHair(parents, loader, doll));
-    loader.hairDyeEntreeSteps = careStage(Care::BuildHairDye(parents, loader, doll));
-    Care::BuildMakeUp({steps.stepsRoot, steps.cameraRoot, steps.uiRoot}, loader, optional, doll);
+    loader.combHairEntreeSteps = careStage(Care::BuildCombHair(inactiveSlots, loader, doll));
+    loader.hairDyeEntreeSteps = careStage(Care::BuildHairDye(inactiveSlots, loader, doll));
+    Care::BuildMakeUp(activeSlots, loader, optional, doll);
     // The make-up work closes with drawing a face design, which also chooses the level's ending.
     GameObject* drawFaceUI = nullptr;
     auto* drawFace = steps.Add<DrawFace>("DrawFace", &drawFaceUI);

@@ -68,17 +68,14 @@ constexpr float kClipperStandOff = 0.3f;  // its distance in front of the head
 
 /// A step object (inactive until the steps manager begins it) with its camera, framed on `lookAt`, and its UI.
 template <class T>
-T* AddStep(const StepParents& parents, const std::string& name, const Vector3& cameraAt, const Vector3& lookAt,
+T* AddStep(const StepSlotMaker& make, const std::string& name, const Vector3& cameraAt, const Vector3& lookAt,
            GameObject** uiOut) {
-    GameObject* object = InactiveObject(name, parents.steps);
-    T* step = object->AddComponent<T>();
+    const StepSlot slot = make(name);
+    T* step = slot.step->AddComponent<T>();
     step->logMiniLevel = true;
-    GameObject* camera = Object(name + " Camera", parents.cameras);
-    camera->AddComponent<Engine::VirtualCamera>();
-    camera->GetTransform()->SetPosition(cameraAt);
-    camera->GetTransform()->LookAt(lookAt);
-    GameObject* ui = FullPanel(name + " UI", parents.uis);
-    if (uiOut) *uiOut = ui;
+    slot.camera->GetTransform()->SetPosition(cameraAt);
+    slot.camera->GetTransform()->LookAt(lookAt);
+    if (uiOut) *uiOut = slot.ui;
     return step;
 }
 
@@ -195,10 +192,10 @@ GameObject* MessyHair(int index, const DollContent& doll) {
 
 }  // namespace
 
-StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const DollContent& doll) {
+StepObjects BuildCutHair(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll) {
     const Vector3 head = HeadCentre(doll);
     GameObject* ui = nullptr;
-    auto* cutting = AddStep<HairCutting>(parents, "CutHair", head + Vector3(0.0f, 0.05f, -1.05f), head, &ui);
+    auto* cutting = AddStep<HairCutting>(make, "CutHair", head + Vector3(0.0f, 0.05f, -1.05f), head, &ui);
     Text("Hint", ui, {0.0f, -620.0f}, "Trim the stray hair!");
 
     // The clipper floats in front of the doll and aims at the head's centre; its blade (the trigger) rides the
@@ -313,11 +310,11 @@ GameObject* CombModel(int index, const DollContent& doll, CombHair& comb) {
 
 }  // namespace
 
-StepObjects BuildCombHair(const StepParents& parents, StepLoader& loader, const DollContent& doll) {
+StepObjects BuildCombHair(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll) {
     const Vector3 head = HeadCentre(doll);
     GameObject* ui = nullptr;
     const Vector3 frame = head + Vector3(0.0f, -0.12f, 0.0f);
-    auto* comb = AddStep<CombHair>(parents, "CombHair", frame + Vector3(0.0f, 0.05f, -1.3f), frame, &ui);
+    auto* comb = AddStep<CombHair>(make, "CombHair", frame + Vector3(0.0f, 0.05f, -1.3f), frame, &ui);
     Text("Hint", ui, {0.0f, -620.0f}, "Swipe down to straighten the hair!");
     auto* slider = Slider("CombProgress", ui, {0.0f, -760.0f});
     slider->SetInteractable(false);  // it shows the part's progress; only strokes fill it
@@ -506,12 +503,12 @@ Brush MakeBrush(const std::string& name, GameObject* props, const Vector3& head)
 
 }  // namespace
 
-StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const DollContent& doll) {
+StepObjects BuildHairDye(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll) {
     const Vector3 head = HeadCentre(doll);
     const Vector3 frame = head + Vector3(0.0f, -0.16f, 0.0f);  // the whole hair, down to its ends
     const Vector3 cameraAt = frame + Vector3(0.0f, 0.03f, -1.45f);
     GameObject* styleUI = nullptr;
-    auto* style = AddStep<SelectColorStyle>(parents, "HairDye", cameraAt, frame, &styleUI);
+    auto* style = AddStep<SelectColorStyle>(make, "HairDye", cameraAt, frame, &styleUI);
     Text("Hint", styleUI, {0.0f, -520.0f}, "Choose how to dye the hair");
     const char* styleNames[] = {"Halves", "Top & Bottom", "All Over"};
     Engine::Ref<SelectColorStyle> styleRef(style);
@@ -542,7 +539,7 @@ StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const D
     StepObjects objects{style->GetGameObject()};
     auto colouring = [&](const ColouringPart& part) {
         GameObject* ui = nullptr;
-        auto* step = AddStep<ColorHair>(parents, std::string("ColorHair") + part.name, cameraAt, frame, &ui);
+        auto* step = AddStep<ColorHair>(make, std::string("ColorHair") + part.name, cameraAt, frame, &ui);
         step->outlineName = part.name;
         step->hairPartForThisStep = part.part;
         step->selectScript = style;

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 
 #include <vector>
+#include "scenes/care/StepSlot.h"
 
 namespace Engine {
 class GameObject;
@@ -21,21 +22,14 @@ struct DollContent;
 
 namespace Care {
 
-/// Where the steps manager keeps its three parallel hierarchies.
-struct StepParents {
-    Engine::GameObject* steps = nullptr;
-    Engine::GameObject* cameras = nullptr;
-    Engine::GameObject* uis = nullptr;
-};
-
 using StepObjects = std::vector<Engine::Ref<Engine::GameObject>>;
 
 /// The cutting step, its clipper and the messy hair models (strands tagged "HairStrand").
-StepObjects BuildCutHair(const StepParents& parents, StepLoader& loader, const DollContent& doll);
+StepObjects BuildCutHair(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll);
 /// The combing step, its straightener and the combable hair models with their parts.
-StepObjects BuildCombHair(const StepParents& parents, StepLoader& loader, const DollContent& doll);
+StepObjects BuildCombHair(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll);
 /// The dye stage: the style step "HairDye", then its colouring steps, and the hair-dye models.
-StepObjects BuildHairDye(const StepParents& parents, StepLoader& loader, const DollContent& doll);
+StepObjects BuildHairDye(const StepSlotMaker& make, StepLoader& loader, const DollContent& doll);
 
 }  // namespace Care
 }  // namespace Glimmora::Scenes

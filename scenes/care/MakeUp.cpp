@@ -354,7 +354,7 @@ Vector3 HeadPoint(float u, float v) {
 
 /// What the make-up builders share.
 struct Context {
-    const StepRoots& roots;
+    const StepSlotMaker& make;
     const DollContent& doll;
     GameObject* headBone = nullptr;
     GameObject* toolRoot = nullptr;
@@ -364,11 +364,10 @@ struct Context {
 /// A step object, its camera close on the face and its UI, made together so child i of each is step i's.
 template <class T>
 T* AddStep(Context& c, const std::string& name, GameObject*& ui, Vector3 lookAt, float distance) {
-    GameObject* object = Object(name, c.roots.steps);
-    T* step = object->AddComponent<T>();
+    const StepSlot slot = c.make(name);
+    T* step = slot.step->AddComponent<T>();
     step->logMiniLevel = true;
-    GameObject* camera = Object(name + " Camera", c.roots.cameras);
-    camera->AddComponent<Engine::VirtualCamera>();
+    GameObject* camera = slot.camera;
     Engine::Transform* head = c.headBone->GetTransform();
     Vector3 p, n;
     DollMeshes::HeadSurface(0.5f, 0.45f, p, n);
@@ -387,7 +386,7 @@ T* AddStep(Context& c, const std::string& name, GameObject*& ui, Vector3 lookAt,
     aim->GetTransform()->SetPosition(target - up * (distance * 0.25f));
     view->follow = eye->GetTransform();
     view->lookAt = aim->GetTransform();
-    ui = FullPanel(name + " UI", c.roots.ui);
+    ui = slot.ui;
     return step;
 }
 
@@ -850,9 +849,9 @@ void AddHeadLayers(const DollContent& doll) {
 Texture2D* MakeUpMask(MakeUpKind kind) { return Assets().Mask(kind); }
 Texture2D* MakeUpPicture(MakeUpKind kind, int index) { return Assets().Picture(kind, index); }
 
-void BuildMakeUp(const StepRoots& roots, StepLoader& loader, std::vector<GameObject*>& optional,
+void BuildMakeUp(const StepSlotMaker& make, StepLoader& loader, std::vector<GameObject*>& optional,
                  const DollContent& doll) {
-    Context c{roots, doll};
+    Context c{make, doll};
     c.headBone = doll.rig.head->GetGameObject();
     c.toolRoot = Object("MakeUpTools", c.headBone);
     AddHeadLayers(doll);

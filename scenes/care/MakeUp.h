@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 
 #include <vector>
+#include "scenes/care/StepSlot.h"
 
 namespace Engine {
 class GameObject;
@@ -26,15 +27,8 @@ namespace Care {
 /// The kinds of make-up drawn on the head.
 enum class MakeUpKind { EyeShadow, EyeLash, EyeBrow, LipPaint, Blush };
 
-/// Where the scene keeps each step's object, camera and UI: child i of each belongs to step i.
-struct StepRoots {
-    Engine::GameObject* steps = nullptr;
-    Engine::GameObject* cameras = nullptr;
-    Engine::GameObject* ui = nullptr;
-};
-
 /// Builds the make-up steps and fills the loader's make-up fields; the step objects are added to `optional`.
-void BuildMakeUp(const StepRoots& roots, StepLoader& loader, std::vector<Engine::GameObject*>& optional,
+void BuildMakeUp(const StepSlotMaker& make, StepLoader& loader, std::vector<Engine::GameObject*>& optional,
                  const DollContent& doll);
 
 /// The texels where make-up of `kind` belongs (light and opaque there, clear elsewhere), at the layers' size.
