@@ -817,8 +817,8 @@ void BuildCombinedStep(Context& c, StepLoader& loader, std::vector<GameObject*>&
         const auto& [name, color] = accessories[static_cast<size_t>(i)];
         GameObject* piece = InactiveObject(name, head);
         piece->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Primitives::SharedMesh(Engine::PrimitiveType::Sphere));
-        piece->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
-            SharedMaterial(std::string("Face Accessory ") + name, [&](Engine::Material& m) { m.SetMainColor(color); }));
+        piece->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(SharedMaterial(
+            std::string("Face Accessory ") + name, [tint = color](Engine::Material& m) { m.SetMainColor(tint); }));
         Vector3 p, n;
         DollMeshes::HeadSurface(i == 0 ? 0.6f : 0.43f, i == 0 ? 0.42f : 0.33f, p, n);
         piece->GetTransform()->SetLocalPosition(p);
