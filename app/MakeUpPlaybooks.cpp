@@ -45,7 +45,6 @@ using Engine::Vector3;
 using Scenes::Care::MakeUpKind;
 
 constexpr float kSettleSeconds = 1.0f;  // the step's camera blends in before the player aims
-constexpr int kStrokeFrames = 8;
 
 /// A shown, usable item cell without a lock under `row`, inside the screen; the n-th such cell by turns.
 const Engine::RectTransform* FreeCell(const Engine::GameObject* row, int turn) {
