@@ -35,6 +35,9 @@ namespace {
 
 constexpr Engine::KeyCode kDeveloperKey = Engine::KeyCode::Space;
 
+// A frame at 60 frames a second.
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+
 int Percent(float value) { return static_cast<int>(std::nearbyint(value * 100.0f)); }
 
 std::string Plural(int count, const char* one, const char* many) {
@@ -317,12 +320,17 @@ void ScriptedPlayer::MeasureFrame(bool sceneSwitched) {
         const double seconds = std::chrono::duration<double>(now - lastLook).count();
         report.wallSeconds += seconds;
         // A frame that switched scenes built the next one; that cost belongs to the switch, not to the level.
-        if (!sceneSwitched && seconds > report.slowestFrame.seconds) {
+        const bool overQuarter = seconds > kFrameBudgetSeconds / 4.0;
+        if (!sceneSwitched && (seconds > report.slowestFrame.seconds || overQuarter)) {
             std::string where =
                 fmt::format("\"{}\" frame {} after its switch", runtime.Scenes().ActiveScene().name, sceneFrames);
             if (watched.open)
                 where += fmt::format(", {} step {} {}", levelLabel, watched.record.index, watched.record.name);
-            report.slowestFrame = SlowestFrame{seconds, Engine::Time::FrameCount(), std::move(where)};
+            if (overQuarter)
+                Engine::Log::Debug(fmt::format("Slow frame: {:.3f} ms, over a quarter of the frame budget ({})",
+                                               seconds * 1e3, where));
+            if (seconds > report.slowestFrame.seconds)
+                report.slowestFrame = SlowestFrame{seconds, Engine::Time::FrameCount(), std::move(where)};
         }
     }
     ++report.frames;
