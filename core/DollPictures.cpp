@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
-#include "engine/SoftwareRenderer.h"
 #include "engine/Texture2D.h"
 
 #include <fmt/format.h>
@@ -106,25 +105,29 @@ std::string PreviousDollPictureFileName(int currentLevelIndex, bool playingFanta
 }
 
 Engine::Texture2D* ReadPicture(Engine::RenderTexture& source, Engine::TextureFormat format) {
+    // The pixels go straight into the new picture: one copy, nothing filled first.
+    std::vector<Engine::Color32> texels = source.ColorPixels();
     auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(source.Width(), source.Height(), format,
-                                                                              false, true);
+                                                                              std::move(texels), true);
     picture->SetName(source.GetName());
-    // The active target is put back whatever happens, as every reader of a render target expects.
-    Engine::Ref<Engine::RenderTexture> previous = Engine::RenderTexture::active;
-    Engine::RenderTexture::active = &source;
-    picture->ReadPixels({0, 0, source.Width(), source.Height()}, 0, 0);
     picture->Apply();
-    Engine::RenderTexture::active = previous;
     return picture;
 }
 
 Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat format) {
     if (!source) return nullptr;
-    Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(source->Width(), source->Height(), 32);
-    Engine::SoftwareRenderer::Blit(source, target);
-    Engine::Texture2D* picture = ReadPicture(*target, format);
+    Engine::Texture2D* picture = nullptr;
+    if (auto* texture = dynamic_cast<Engine::Texture2D*>(source)) {
+        // A copy of its own size is the same pixels: shared until either side changes one.
+        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(*texture, format, true);
+    } else if (auto* rendered = dynamic_cast<Engine::RenderTexture*>(source)) {
+        picture = ReadPicture(*rendered, format);
+    } else {
+        // A kind of picture whose pixels cannot be read copies as transparent black.
+        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(source->Width(), source->Height(), format,
+                                                                            false, true);
+    }
     picture->SetName(source->GetName());
-    Engine::RenderTexture::ReleaseTemporary(target);
     return picture;
 }
 

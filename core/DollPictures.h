@@ -31,8 +31,9 @@ std::string PreviousDollPictureFileName(int currentLevelIndex, bool playingFanta
 /// The whole of `source` (drawn first when stale) read into a new picture of its size in `format`, owned by the
 /// current runtime until its holder destroys it.
 Engine::Texture2D* ReadPicture(Engine::RenderTexture& source, Engine::TextureFormat format);
-/// Any picture (a texture, a render texture) copied through a temporary render target into a new picture of its
-/// size, owned by the current runtime until its holder destroys it; null without a source.
+/// Any picture (a texture, a render texture drawn first when stale) copied into a new picture of its size, owned
+/// by the current runtime until its holder destroys it; null without a source. A texture's copy shares its pixels
+/// until either changes one.
 Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat format);
 /// Encodes `picture` as PNG into `fileName` in the data folder, replacing a file of that name, behind the frame:
 /// the picture may change or go at once, and every later read of the file sees the new picture. False with a log

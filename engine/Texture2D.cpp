@@ -47,6 +47,30 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
     Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
 }
 
+Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, std::vector<Color32> texels,
+                     bool isLinear)
+    : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
+    if (texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        return;
+    }
+    if (format == TextureFormat::RGB24)
+        for (Color32& c : texels) c.a = 255;
+    pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+}
+
+Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool isLinear)
+    : width(source.width), height(source.height), format(textureFormat), linear(isLinear) {
+    // An RGBA32 reading keeps every channel; an RGB24 one of an RGBA32 store must drop its alpha.
+    if (format == source.format || format == TextureFormat::RGBA32) {
+        pixels = source.pixels;
+        return;
+    }
+    auto opaque = std::make_shared<std::vector<Color32>>(*source.pixels);
+    for (Color32& c : *opaque) c.a = 255;
+    pixels = std::move(opaque);
+}
+
 void Texture2D::Fill(const Color32& value) {
     pixels = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height), value);
     ++version;
@@ -192,22 +216,28 @@ void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
     const std::vector<Color32>& sourcePixels = from->ColorPixels();
     const int fromWidth = from->Width();
     const int fromHeight = from->Height();
-    std::vector<Color32>& out = Writable();
-    bool clipped = false;
-    for (int row = 0; row < source.height; ++row) {
-        const int sy = source.y + row;
-        const int dy = destY + row;
-        for (int col = 0; col < source.width; ++col) {
-            const int sx = source.x + col;
-            const int dx = destX + col;
-            if (sx < 0 || sy < 0 || sx >= fromWidth || sy >= fromHeight || dx < 0 || dy < 0 || dx >= width ||
-                dy >= height) {
-                clipped = true;
-                continue;
-            }
-            Color32 c = sourcePixels[static_cast<size_t>(sy) * static_cast<size_t>(fromWidth) + static_cast<size_t>(sx)];
-            if (format == TextureFormat::RGB24) c.a = 255;
-            out[static_cast<size_t>(dy) * static_cast<size_t>(width) + static_cast<size_t>(dx)] = c;
+    // The block's columns and rows that lie inside both pictures, copied a row at a time.
+    const int col0 = std::max({0, -source.x, -destX});
+    const int col1 = std::min({source.width, fromWidth - source.x, width - destX});
+    const int row0 = std::max({0, -source.y, -destY});
+    const int row1 = std::min({source.height, fromHeight - source.y, height - destY});
+    const bool clipped = source.width > 0 && source.height > 0 &&
+                         (col0 > 0 || col1 < source.width || row0 > 0 || row1 < source.height);
+    if (col0 < col1 && row0 < row1) {
+        // A read of the whole picture replaces a shared store instead of copying it first.
+        const bool whole = destX + col0 == 0 && destY + row0 == 0 && col1 - col0 == width && row1 - row0 == height;
+        if (whole && pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(pixels->size());
+        std::vector<Color32>& out = Writable();
+        const auto count = static_cast<size_t>(col1 - col0);
+        for (int row = row0; row < row1; ++row) {
+            const Color32* in = sourcePixels.data() +
+                                static_cast<size_t>(source.y + row) * static_cast<size_t>(fromWidth) +
+                                static_cast<size_t>(source.x + col0);
+            Color32* to = out.data() + static_cast<size_t>(destY + row) * static_cast<size_t>(width) +
+                          static_cast<size_t>(destX + col0);
+            std::copy(in, in + count, to);
+            if (format == TextureFormat::RGB24)
+                for (size_t k = 0; k < count; ++k) to[k].a = 255;
         }
     }
     if (clipped)

@@ -34,6 +34,12 @@ public:
     /// Mipmaps are never made; `mipChain` is accepted and ignored.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
               bool linear = false);
+    /// A texture holding `texels` as they are (row by row from the bottom, width x height of them, else it is
+    /// filled as above); RGB24 makes them opaque. Nothing is filled first, so a picture read whole costs one copy.
+    Texture2D(int width, int height, TextureFormat format, std::vector<Color32> texels, bool linear = false);
+    /// A texture of `source`'s size and pixels read as `format` (its filter and wrap modes are the defaults),
+    /// sharing its pixel store (copy on write) when the pixels read the same in `format`.
+    Texture2D(const Texture2D& source, TextureFormat format, bool linear);
 
     int Width() const override { return width; }
     int Height() const override { return height; }

@@ -12,10 +12,13 @@
 #include "engine/Primitives.h"
 #include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/SoftwareRenderer.h"
+#include "engine/Texture2D.h"
 #include "minigames/DollBox.h"
 #include "modes/Posing.h"
 #include "shop/GalleryManager.h"
 #include "tests/core/LevelFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -173,6 +176,72 @@ TEST_F(DollPicturesTest, APictureReadBeforeItsWriteLandedIsTheWrittenPicture) {
     EXPECT_EQ(asShown->RawPixels(), late[1]->RawPixels());
     EXPECT_EQ(late[0]->RawPixels().front(), seeThrough);
     if (!onItsWay) GTEST_SKIP() << "the write landed before it was read";
+}
+
+class PictureCopyTest : public Testing::EngineTest {};
+
+// The copy takes no temporary target any more; it must still read as the blit through one did.
+TEST_F(PictureCopyTest, ACopyReadsAsTheBlitThroughATemporaryTargetAndKeepsItsPixels) {
+    using Engine::TextureFormat;
+    const auto throughTarget = [this](Engine::Texture* source, TextureFormat format) {
+        Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(source->Width(), source->Height(), 32);
+        Engine::SoftwareRenderer::Blit(source, target);
+        auto* read = runtime->CreateOwned<Engine::Texture2D>(source->Width(), source->Height(), format, false, true);
+        Ref<Engine::RenderTexture> previous = Engine::RenderTexture::active;
+        Engine::RenderTexture::active = target;
+        read->ReadPixels({0, 0, source->Width(), source->Height()}, 0, 0);
+        Engine::RenderTexture::active = previous;
+        Engine::RenderTexture::ReleaseTemporary(target);
+        return read->GetPixels32();
+    };
+    const auto paintedTexture = [this](TextureFormat format) {
+        auto* texture = runtime->CreateOwned<Engine::Texture2D>(5, 3, format);
+        texture->SetName("Painted");
+        std::span<Engine::Color32> texels = texture->EditPixels();
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = {static_cast<uint8_t>(i * 17), static_cast<uint8_t>(200 - i), 40, static_cast<uint8_t>(i * 9)};
+        texture->Apply();
+        return texture;
+    };
+    auto* drawn = runtime->CreateOwned<Engine::RenderTexture>(4, 6);
+    drawn->SetName("Drawn");
+    auto* camera = GameObject::Create("Eye")->AddComponent<Engine::Camera>();
+    camera->backgroundColor = Color(0.2f, 0.4f, 0.6f, 0.5f);
+    camera->SetTargetTexture(drawn);
+
+    struct Case {
+        const char* what;
+        Engine::Texture* source;
+        TextureFormat format;
+    };
+    const Case cases[] = {
+        {"a see-through texture", paintedTexture(TextureFormat::RGBA32), TextureFormat::RGBA32},
+        {"a see-through texture read opaque", paintedTexture(TextureFormat::RGBA32), TextureFormat::RGB24},
+        {"an opaque texture", paintedTexture(TextureFormat::RGB24), TextureFormat::RGBA32},
+        {"a render texture drawn when read", drawn, TextureFormat::RGBA32},
+        {"a render texture read opaque", drawn, TextureFormat::RGB24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Engine::Color32> expected = throughTarget(c.source, c.format);
+        Engine::Texture2D* copy = CopyPicture(c.source, c.format);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Format(), c.format);
+        EXPECT_EQ(copy->Width(), c.source->Width());
+        EXPECT_EQ(copy->Height(), c.source->Height());
+        EXPECT_EQ(copy->GetName(), c.source->GetName());
+        EXPECT_EQ(copy->GetPixels32(), expected);
+        // Painting the source afterwards leaves the copy as it was taken, and the other way round.
+        if (auto* texture = dynamic_cast<Engine::Texture2D*>(c.source)) {
+            texture->SetPixel(1, 1, Color::Red());
+            EXPECT_EQ(copy->GetPixels32(), expected);
+            const std::vector<Engine::Color32> painted = texture->GetPixels32();
+            copy->SetPixel(2, 2, Color::Blue());
+            EXPECT_EQ(texture->GetPixels32(), painted);
+        }
+        DestroyPicture(copy);
+    }
+    EXPECT_EQ(CopyPicture(nullptr, TextureFormat::RGBA32), nullptr);
 }
 
 }  // namespace
