@@ -81,11 +81,25 @@ struct Lighting {
     std::vector<PointLight> points;
 };
 
+/// Barycentric-interpolated values of one triangle: depth, 1/w, u/w, v/w, light, fog.
+constexpr int kAttributes = 8;
+
+struct ScreenVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::array<float, kAttributes> a{};
+};
+
 /// Buffers reused from one render to the next; one set per nesting level (a sampled render texture may
 /// make another camera draw in the middle of a render).
 struct Scratch {
     std::vector<ClipVertex> vertices;
     std::vector<Vector3> normals;
+    // Each vertex's place on the target and which clipping planes it lies outside, made once for the renderer's
+    // triangles instead of once per triangle corner; `screenLit` says whether the light went into them.
+    std::vector<ScreenVertex> screen;
+    std::vector<int> outcodes;
+    bool screenLit = false;
 };
 
 std::vector<std::unique_ptr<Scratch>>& ScratchStack() {
@@ -204,15 +218,6 @@ void ProcessVertices(const Renderer& renderer, const Mesh& mesh, const Matrix4x4
         }
     }
 }
-
-/// Barycentric-interpolated values of one triangle: depth, 1/w, u/w, v/w, light, fog.
-constexpr int kAttributes = 8;
-
-struct ScreenVertex {
-    float x = 0.0f;
-    float y = 0.0f;
-    std::array<float, kAttributes> a{};
-};
 
 ScreenVertex ToScreen(const ClipVertex& v, const Target& target, bool lit) {
     ScreenVertex s;
@@ -396,17 +401,32 @@ ClipVertex Lerp(const ClipVertex& from, const ClipVertex& to, float t) {
     return v;
 }
 
-void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const Surface& surface,
+/// The screen places and outcodes of every processed vertex, lit as `lit` says.
+void ProjectVertices(const Target& target, bool lit, Scratch& scratch) {
+    const size_t count = scratch.vertices.size();
+    scratch.screen.resize(count);
+    scratch.outcodes.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        scratch.screen[i] = ToScreen(scratch.vertices[i], target, lit);
+        scratch.outcodes[i] = Outcode(scratch.vertices[i]);
+    }
+    scratch.screenLit = lit;
+}
+
+/// Draws the triangle of processed vertices `ia`, `ib`, `ic`.
+void DrawTriangle(size_t ia, size_t ib, size_t ic, const Scratch& scratch, const Surface& surface,
                   const Target& target, SoftwareRenderer::Stats& stats) {
     ++stats.trianglesSubmitted;
-    const int ca = Outcode(a), cb = Outcode(b), cc = Outcode(c);
+    const int ca = scratch.outcodes[ia], cb = scratch.outcodes[ib], cc = scratch.outcodes[ic];
     if (ca & cb & cc) return;  // wholly outside one plane
     const int crossing = (ca | cb | cc) & 0x1f;
     if (!crossing) {
-        Rasterize(ToScreen(a, target, surface.lit), ToScreen(b, target, surface.lit), ToScreen(c, target, surface.lit),
-                  surface, target, stats);
+        Rasterize(scratch.screen[ia], scratch.screen[ib], scratch.screen[ic], surface, target, stats);
         return;
     }
+    const ClipVertex& a = scratch.vertices[ia];
+    const ClipVertex& b = scratch.vertices[ib];
+    const ClipVertex& c = scratch.vertices[ic];
     // Clip the polygon against the planes it crosses, then draw it as a fan.
     std::array<ClipVertex, 9> polygon{a, b, c};
     std::array<ClipVertex, 9> next{};
@@ -535,14 +555,16 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
         }
         if (item.renderer != processed) {
             ProcessVertices(*item.renderer, *item.mesh, worldToCamera, projection, lighting, settings, scratch);
+            ProjectVertices(out, surface.lit, scratch);
             processed = item.renderer;
             ++stats.renderers;
+        } else if (surface.lit != scratch.screenLit) {
+            ProjectVertices(out, surface.lit, scratch);
         }
         const std::vector<int>& triangles = item.mesh->GetTriangles(item.subMesh);
-        const std::vector<ClipVertex>& v = scratch.vertices;
         for (size_t t = 0; t + 2 < triangles.size(); t += 3)
-            DrawTriangle(v[static_cast<size_t>(triangles[t])], v[static_cast<size_t>(triangles[t + 1])],
-                         v[static_cast<size_t>(triangles[t + 2])], surface, out, stats);
+            DrawTriangle(static_cast<size_t>(triangles[t]), static_cast<size_t>(triangles[t + 1]),
+                         static_cast<size_t>(triangles[t + 2]), scratch, surface, out, stats);
     }
 
     target.EndDrawing();

@@ -273,6 +273,22 @@ TEST_F(RenderTest, SubMeshesDrawWithTheirSlotsMaterials) {
     renderer->SetSharedMaterials(slots);
     Draw();
     EXPECT_EQ(PixelAt({0.5f, 0, 0}), kBackground);
+
+    // The parts of one renderer share its processed vertices; a lit part and an unlit one still differ, in
+    // either order, and the same picture comes of drawing them again.
+    RenderSettings::Current().ambientLight = Color(0.25f, 0.25f, 0.25f, 1.0f);
+    const Color32 dim{64, 64, 64, 255};
+    const Color32 full{255, 255, 255, 255};
+    for (bool litFirst : {true, false}) {
+        slots = litFirst ? std::vector<Material*>{Flat(Color::White(), "Lit"), Flat(Color::White())}
+                         : std::vector<Material*>{Flat(Color::White()), Flat(Color::White(), "Lit")};
+        renderer->SetSharedMaterials(slots);
+        for (int pass = 0; pass < 2; ++pass) {
+            Draw();
+            EXPECT_EQ(PixelAt({-0.5f, 0, 0}), litFirst ? dim : full) << "lit first: " << litFirst;
+            EXPECT_EQ(PixelAt({0.5f, 0, 0}), litFirst ? full : dim) << "lit first: " << litFirst;
+        }
+    }
 }
 
 TEST_F(RenderTest, SkinnedMeshesAreDrawnAsPosed) {
