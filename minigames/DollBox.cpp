@@ -461,19 +461,26 @@ void DollBox::SavePicture() {
         Engine::Log::Warning("DollBox: no picture camera; the level's picture is not taken");
     }
 
-    if (Engine::RenderTexture* source = dollResultTexture.Get()) {
-        Engine::Files::CreateDirectory(kResultFolder);
-        Engine::Ref<Engine::Texture2D>& last = LastResultPicture();
-        Engine::Texture2D* result = ReadPicture(*source, Engine::TextureFormat::RGBA32);
-        WritePicture(*result, kResultFile);
-        if (ClientManager* clients = ClientManager::instance.Get()) clients->SetDollResultImage(result);
-        DestroyPicture(last.Get());
-        last = result;
-    }
+    if (dollResultTexture) StartCoroutine(SaveResultPictureNextFrame());
 
     if (TurnOff* fader = TurnOff::instance.Get()) fader->TransitionToEndFade();
     const GameManager* game = GameManager::instance.Get();
     if (game && game->flashGalleryAtRecap) StartCoroutine(FlashGallery(game->recapFlashDuration));
+}
+
+Engine::Routine DollBox::SaveResultPictureNextFrame() {
+    // Both pictures in one frame take longer than a frame may; the boxed doll holds still while the step waits
+    // for the next one, so a frame later it is drawn as it stood.
+    co_await Engine::NextFrame();
+    Engine::RenderTexture* source = dollResultTexture.Get();
+    if (!source) co_return;
+    Engine::Files::CreateDirectory(kResultFolder);
+    Engine::Ref<Engine::Texture2D>& last = LastResultPicture();
+    Engine::Texture2D* result = ReadPicture(*source, Engine::TextureFormat::RGBA32);
+    WritePicture(*result, kResultFile);
+    if (ClientManager* clients = ClientManager::instance.Get()) clients->SetDollResultImage(result);
+    DestroyPicture(last.Get());
+    last = result;
 }
 
 Engine::Routine DollBox::FlashGallery(float duration) {

@@ -143,6 +143,8 @@ private:
     Engine::Routine TakePictureLater(float seconds);
     Engine::Routine NextStepLater(float seconds);
     Engine::Routine FlashGallery(float duration);
+    /// Writes the client's result picture and hands it to the client manager.
+    Engine::Routine SaveResultPictureNextFrame();
     bool IsLocked(int boxIndex) const;
     bool ListedForVideo(int boxIndex) const;
 

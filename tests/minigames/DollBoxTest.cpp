@@ -124,8 +124,10 @@ TEST_F(DollBoxTest, ALongEnoughSwipeDownPullsTheBoxInAndATapClosesItForThePictur
     TapTheDoll();
     ASSERT_TRUE(RunUntil([this] { return box->boxScript->closed; }, 5.0));
     ASSERT_TRUE(RunUntil([] { return Engine::Files::FileExists("Doll_L1.png"); }, 5.0));
-    EXPECT_TRUE(Engine::Files::FileExists("tempData/tempDollResult"));
     EXPECT_NE(box->RecapPicture(), nullptr);
+    // The client's smaller picture follows a frame later, well before the step moves on.
+    EXPECT_TRUE(RunUntil([] { return Engine::Files::FileExists("tempData/tempDollResult"); }, 0.1));
+    EXPECT_EQ(Steps()->currentStep.Get(), box.Get());
     ASSERT_TRUE(RunUntil([this] { return Steps()->currentStep.Get() != box.Get(); }, 5.0));
     EXPECT_EQ(Steps()->currentStep->GetName(), "Outro");
     EXPECT_FALSE(GalleryManager::instance->galleryObj->ActiveSelf()) << "the recap's gallery flash is over";
