@@ -18,8 +18,9 @@ namespace Glimmora {
 
 namespace {
 
-// A decoded file takes the size of its picture; this is only the size it starts from.
-constexpr int kLoadStartSize = 512;
+// A decoded file takes the size of its picture; this is only the size it starts from, kept small because the
+// start is filled and then thrown away.
+constexpr int kLoadStartSize = 1;
 
 /// The pictures this run handed to the writer, by file name, kept (sharing their pixels) while their writes are
 /// on the way: a reader in that time takes the picture as written instead of waiting for the disk.
@@ -68,22 +69,18 @@ Engine::Texture2D* TakeOnItsWay(std::string_view fileName, Engine::TextureFormat
     const Engine::Texture2D* written =
         Engine::Runtime::Current().Service<WrittenPictures>().OnItsWay(fileName);
     if (!written) return nullptr;
-    auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(written->Width(), written->Height(),
-                                                                              format, false, true);
-    picture->SetName(std::string(fileName));
+    Engine::Texture2D* picture = nullptr;
     if (format == written->Format()) {
-        picture->SharePixels(*written);
+        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(*written, format, true);
     } else {
         // The file keeps alpha only for RGBA32 pictures; a picture read without it is opaque.
-        std::span<Engine::Color32> out = picture->EditPixels();
-        const std::vector<Engine::Color32>& in = written->RawPixels();
-        const bool opaque = format == Engine::TextureFormat::RGB24 || written->Format() == Engine::TextureFormat::RGB24;
-        for (size_t i = 0; i < out.size() && i < in.size(); ++i) {
-            out[i] = in[i];
-            if (opaque) out[i].a = 255;
-        }
+        std::vector<Engine::Color32> texels = written->RawPixels();
+        for (Engine::Color32& texel : texels) texel.a = 255;
+        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(written->Width(), written->Height(), format,
+                                                                            std::move(texels), true);
         picture->Apply();
     }
+    picture->SetName(std::string(fileName));
     return picture;
 }
 
