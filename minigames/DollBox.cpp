@@ -484,6 +484,10 @@ Engine::Routine DollBox::SaveResultPictureNextFrame() {
 }
 
 Engine::Routine DollBox::FlashGallery(float duration) {
+    // The two pictures take the two frames before: waking the gallery's cells in either would overrun the frame,
+    // and two frames later the flash looks no different.
+    co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
     GalleryManager* gallery = GalleryManager::instance.Get();
     if (!gallery) co_return;
     gallery->ReloadGallery();
