@@ -229,6 +229,50 @@ TEST_F(PaintStampTest, ASwappedBrushTexturePaintsThatPictureInTheMeshsLayout) {
     EXPECT_EQ(Texel(painted, 2, 2), kWhite);
 }
 
+TEST_F(PaintStampTest, ABrushTextureOfAnySizeOrWrapPaintsWhatSourceAtReads) {
+    struct Case {
+        const char* name;
+        int width, height;
+        TextureWrapMode wrap;
+    };
+    const Case cases[] = {
+        {"same size", 16, 16, TextureWrapMode::Repeat},
+        {"smaller, repeating", 7, 5, TextureWrapMode::Repeat},
+        {"smaller, clamped", 7, 5, TextureWrapMode::Clamp},
+        {"larger, repeating", 40, 24, TextureWrapMode::Repeat},
+        {"larger, clamped", 40, 24, TextureWrapMode::Clamp},
+    };
+    constexpr int kSize = 16;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* picture = runtime->CreateOwned<Texture2D>(c.width, c.height, TextureFormat::RGBA32);
+        picture->wrapMode = c.wrap;
+        uint32_t noise = 99u;
+        for (Color32& texel : picture->EditPixels()) {
+            noise = noise * 1664525u + 1013904223u;
+            texel = {static_cast<uint8_t>(noise >> 24), static_cast<uint8_t>(noise >> 16), static_cast<uint8_t>(noise >> 8),
+                     static_cast<uint8_t>(noise >> 4)};
+        }
+        PaintBrush brush;
+        brush.color = Color(0.9f, 0.7f, 1.0f, 0.8f);
+        brush.blendMode.kind = PaintBlend::Replace;
+        brush.blendMode.texture = picture;
+        // Replacing clear texels at full strength writes the source itself; the stamp reaches every texel.
+        std::vector<Color32> texels(kSize * kSize, Color32{0, 0, 0, 0});
+        PaintStamp::Metric everywhere;
+        everywhere.xx = everywhere.yy = 1.0f / 512.0f;
+        everywhere.centreX = everywhere.centreY = kSize / 2.0f;
+        const PixelRect rect{0, 0, kSize, kSize};
+        brush.PaintTexels(texels, {}, kSize, kSize, rect, everywhere);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!(texels[static_cast<size_t>(y * kSize + x)] == Color32::From(brush.SourceAt(x, y, kSize, kSize))))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << "texels that differ from SourceAt";
+    }
+}
+
 TEST_F(PaintStampTest, PngBytesLoadScaledToTheTextureAndBadBytesChangeNothing) {
     Surface s = MakeQuad(4);
     auto* picture = runtime->CreateOwned<Texture2D>(2, 2);
