@@ -1,5 +1,6 @@
 #include "engine/PaintableTexture.h"
 
+#include "engine/ColorLanes.h"
 #include "engine/GameObject.h"
 #include "engine/ImageConversion.h"
 #include "engine/Material.h"
@@ -89,7 +90,8 @@ void PaintableTexture::MakeStart() {
     }
     picture->CopyScaled(*source);
     if (!tinted) return;
-    for (Color32& texel : picture->EditPixels()) texel = Color32::From(texel.ToColor() * startColor);
+    const ColorLanes::Lanes tint{startColor.r, startColor.g, startColor.b, startColor.a};
+    for (Color32& texel : picture->EditPixels()) texel = ColorLanes::ToColor32(ColorLanes::FromColor32(texel) * tint);
 }
 
 bool PaintableTexture::Make() {
