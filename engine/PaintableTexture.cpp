@@ -80,15 +80,15 @@ void PaintableTexture::MakeStart() {
         h = made->Height();
     }
     Texture2D* picture = start.Get();
-    picture->Reinitialize(w, h, TextureFormat::RGBA32);
     const bool tinted = startColor != Color::White();
     if (!source) {
+        picture->Reinitialize(w, h, TextureFormat::RGBA32);
         const Color32 fill = Color32::From(startColor);
         std::span<Color32> texels = picture->EditPixels();
         std::fill(texels.begin(), texels.end(), fill);
         return;
     }
-    picture->CopyScaled(*source);
+    picture->CopyScaled(*source, w, h, TextureFormat::RGBA32);
     if (!tinted) return;
     const ColorLanes::Lanes tint{startColor.r, startColor.g, startColor.b, startColor.a};
     for (Color32& texel : picture->EditPixels()) texel = ColorLanes::ToColor32(ColorLanes::FromColor32(texel) * tint);

@@ -134,11 +134,19 @@ void Texture2D::CopyScaled(const Texture2D& source) {
         auto made = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height));
         ScaleBilinear(*source.pixels, source.width, source.height, *made, width, height,
                       format == TextureFormat::RGB24);
-
         cached = {width, height, format, source.version, std::move(made)};
     }
     pixels = cached.pixels;
     ++version;
+}
+
+void Texture2D::CopyScaled(const Texture2D& source, int newWidth, int newHeight, TextureFormat newFormat) {
+    if (&source == this) return;
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
+    format = newFormat;
+    // Either way of copying takes a whole store, so the old one is never read at the new size.
+    CopyScaled(source);
 }
 
 Color32 Texture2D::Normalised(const Color& color) const {

@@ -76,6 +76,9 @@ public:
     /// the same size and format is shared instead of copied, and so is `source`'s last scaled copy while
     /// neither its size nor `source` changed.
     void CopyScaled(const Texture2D& source);
+    /// Takes the given size and format (each side at least 1) and fills it as CopyScaled does, without first
+    /// clearing pixels that the copy replaces anyway.
+    void CopyScaled(const Texture2D& source, int newWidth, int newHeight, TextureFormat newFormat);
 
     /// Ends a batch of pixel changes.
     void Apply() { ++version; }

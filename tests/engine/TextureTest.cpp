@@ -356,6 +356,16 @@ TEST_F(TextureTest, AScaledCopyIsSharedUntilEitherSideChanges) {
     auto* smaller = runtime->CreateOwned<Texture2D>(5, 5, TextureFormat::RGBA32);
     smaller->CopyScaled(*source);
     ExpectScaledFrom(*smaller, *source);
+
+    // Resized as it copies: the size asked for, scaled; at the source's own size, shared.
+    auto* resized = runtime->CreateOwned<Texture2D>(1, 1, TextureFormat::RGB24);
+    resized->CopyScaled(*source, 7, 3, TextureFormat::RGBA32);
+    ASSERT_EQ(resized->Width(), 7);
+    ASSERT_EQ(resized->Height(), 3);
+    EXPECT_EQ(resized->Format(), TextureFormat::RGBA32);
+    ExpectScaledFrom(*resized, *source);
+    resized->CopyScaled(*source, 8, 8, TextureFormat::RGBA32);
+    EXPECT_TRUE(resized->SharesPixelsWith(*source));
 }
 
 TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
