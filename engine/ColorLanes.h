@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine::ColorLanes {
 
 using Lanes = float __attribute__((vector_size(16)));
@@ -37,7 +41,14 @@ inline Color32 ToColor32(const Lanes& lanes) {
     scaled = scaled * 255.0f;
     IntLanes rounded = __builtin_convertvector(scaled + 0.5f, IntLanes);
     rounded = scaled < 0.5f ? 0 : rounded;
+#if defined(__SSE2__)
+    // Every lane holds 0..255, so the saturating packs only narrow.
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(std::bit_cast<__m128i>(rounded), _mm_setzero_si128()),
+                                            _mm_setzero_si128());
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(packed));
+#else
     return std::bit_cast<Color32>(__builtin_convertvector(rounded, ByteLanes));
+#endif
 }
 
 }  // namespace Engine::ColorLanes

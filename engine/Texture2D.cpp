@@ -53,13 +53,16 @@ void ScaleBilinear(const std::vector<Color32>& source, int sourceWidth, int sour
     const std::vector<Tap> up = Taps(outHeight, sourceHeight);
     std::vector<Lanes> rows[2] = {std::vector<Lanes>(static_cast<size_t>(outWidth)),
                                   std::vector<Lanes>(static_cast<size_t>(outWidth))};
+    std::vector<Lanes> unpacked(static_cast<size_t>(sourceWidth));
     int rowHeld[2] = {-1, -1};
     const auto fill = [&](int slot, int sourceRow) {
         const Color32* line = source.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(sourceWidth);
+        Lanes* texels = unpacked.data();
+        for (int x = 0; x < sourceWidth; ++x) texels[x] = FromColor32(line[x]);
         Lanes* blended = rows[slot].data();
         for (int x = 0; x < outWidth; ++x) {
             const Tap& tap = across[static_cast<size_t>(x)];
-            blended[x] = Mix(FromColor32(line[tap.first]), FromColor32(line[tap.second]), tap.weight);
+            blended[x] = Mix(texels[tap.first], texels[tap.second], tap.weight);
         }
         rowHeld[slot] = sourceRow;
     };
