@@ -15,20 +15,16 @@ namespace {
 // blends thousands of texels.
 using Texel = float __attribute__((vector_size(16)));
 using Lanes = int __attribute__((vector_size(16)));
-using Bytes = uint8_t __attribute__((vector_size(4)));
 constexpr float kInv255 = 1.0f / 255.0f;
 
-Texel ToTexel(const Color32& c) {
-    const Bytes bytes = std::bit_cast<Bytes>(c);
-    return __builtin_convertvector(__builtin_convertvector(bytes, Lanes), Texel) * kInv255;
-}
+Texel ToTexel(const Color32& c) { return __builtin_convertvector(ColorLanes::UnpackBytes(c), Texel) * kInv255; }
 Texel ToTexel(const Color& c) { return Texel{c.r, c.g, c.b, c.a}; }
 /// Rounds as Color32::From does.
 Color32 ToColor32(const Texel& t) {
     Texel scaled = t * 255.0f + 0.5f;
     scaled = scaled < 0.0f ? 0.0f : scaled;
     scaled = scaled > 255.0f ? 255.0f : scaled;
-    return std::bit_cast<Color32>(__builtin_convertvector(__builtin_convertvector(scaled, Lanes), Bytes));
+    return ColorLanes::PackBytes(__builtin_convertvector(scaled, Lanes));
 }
 Texel Mix(const Texel& from, const Texel& to, float t) { return from + (to - from) * t; }
 
