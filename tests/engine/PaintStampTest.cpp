@@ -229,6 +229,28 @@ TEST_F(PaintStampTest, ASwappedBrushTexturePaintsThatPictureInTheMeshsLayout) {
     EXPECT_EQ(Texel(painted, 2, 2), kWhite);
 }
 
+TEST_F(PaintStampTest, PlainStartingPicturesAreSharedUntilOneIsPainted) {
+    Surface first = MakeQuad(16);
+    Surface second = MakeQuad(16);
+    second.object->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(first.texture->StartPicture()->SharesPixelsWith(*second.texture->StartPicture()));
+
+    ASSERT_EQ(StampAt(*MakeBrush(Color::Red(), 0.2f), {0, 0, -5}), 1);
+    EXPECT_EQ(Texel(*first.texture->Painting(), 8, 8), kRed);
+    EXPECT_EQ(Texel(*first.texture->StartPicture(), 8, 8), kWhite) << "the starting picture stays as it was";
+    EXPECT_EQ(Texel(*second.texture->Painting(), 8, 8), kWhite) << "the other layer is not painted";
+
+    // Another colour or size starts from a picture of its own.
+    Surface tinted = MakeSurface(Primitives::SharedMesh(PrimitiveType::Quad), 16);
+    tinted.texture->startColor = Color::Clear();
+    tinted.texture->SetTexture(static_cast<Texture2D*>(nullptr));
+    EXPECT_EQ(Texel(*tinted.texture->StartPicture(), 8, 8), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(Texel(*second.texture->StartPicture(), 8, 8), kWhite);
+    Surface larger = MakeQuad(32);
+    EXPECT_EQ(larger.texture->StartPicture()->Width(), 32);
+    EXPECT_EQ(Texel(*larger.texture->StartPicture(), 20, 20), kWhite);
+}
+
 TEST_F(PaintStampTest, ABrushTextureOfAnySizeOrWrapPaintsWhatSourceAtReads) {
     struct Case {
         const char* name;
