@@ -2,6 +2,7 @@
 // rub it on with strokes where the make-up still lacks (read from the layer's picture against the make-up's
 // mask), until the step's own end holds; eyeballs are pressed into both sockets, fake eyelashes fitted by swipes
 // to the right, and the combined step's phases ended with their own controls.
+#include "app/LackFinder.h"
 #include "app/Playbooks.h"
 #include "app/ToolSteering.h"
 #include "app/ScriptedPlayer.h"
@@ -32,7 +33,6 @@
 #include "scenes/DollMeshes.h"
 #include "scenes/care/MakeUp.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,71 +99,10 @@ Vector3 AimFrom(const Engine::Transform& tool, const Vector3& surface) {
     return surface - forward * depth;
 }
 
-/// Share of the mask's texels that the layer's picture covers, and one it still lacks (chosen by turns).
-struct Lack {
-    float covered = 0.0f;
-    std::optional<Vector2> uv;
-};
-
-/// Reads what a layer's picture lacks inside its make-up's mask. The mask never changes while a step is played,
-/// so the texels inside it are listed once; the lacking texels are listed again only when the picture changed.
-class LackFinder {
-public:
-    Lack Find(const Engine::PaintableTexture* layer, MakeUpKind kind, int turn) {
-        Lack lack;
-        const Engine::Texture2D* picture = layer ? layer->Painting() : nullptr;
-        const Engine::Texture2D* mask = Scenes::Care::MakeUpMask(kind);
-        if (!picture || !mask || picture->Width() != mask->Width() || picture->Height() != mask->Height()) return lack;
-        ListInside(*mask);
-        ListMissing(*picture);
-        if (inside.empty()) return lack;
-        lack.covered = 1.0f - static_cast<float>(missing.size()) / static_cast<float>(inside.size());
-        if (!missing.empty()) {
-            const size_t i = missing[(static_cast<size_t>(turn) * 7919u) % missing.size()];
-            const int w = picture->Width();
-            lack.uv = Vector2((static_cast<float>(i % static_cast<size_t>(w)) + 0.5f) / static_cast<float>(w),
-                              (static_cast<float>(i / static_cast<size_t>(w)) + 0.5f) / static_cast<float>(picture->Height()));
-        }
-        return lack;
-    }
-
-private:
-    /// What a list was made from: the picture's identity, its store and its version.
-    struct Source {
-        Engine::ObjectId id;
-        const void* store = nullptr;
-        uint64_t version = 0;
-        friend bool operator==(const Source&, const Source&) = default;
-    };
-    static Source SourceOf(const Engine::Texture2D& picture) {
-        return {picture.Id(), picture.RawPixels().data(), picture.Version()};
-    }
-
-    void ListInside(const Engine::Texture2D& mask) {
-        const Source now = SourceOf(mask);
-        if (now == maskSource) return;
-        maskSource = now;
-        pictureSource = {};
-        inside.clear();
-        const std::vector<Engine::Color32>& texels = mask.RawPixels();
-        for (size_t i = 0; i < texels.size(); ++i)
-            if (texels[i].a >= 128) inside.push_back(static_cast<uint32_t>(i));
-    }
-    void ListMissing(const Engine::Texture2D& picture) {
-        const Source now = SourceOf(picture);
-        if (now == pictureSource) return;
-        pictureSource = now;
-        missing.clear();
-        const Engine::Color32* texels = picture.RawPixels().data();
-        for (const uint32_t i : inside)
-            if (texels[i].a < 60) missing.push_back(i);
-    }
-
-    Source maskSource;
-    Source pictureSource;
-    std::vector<uint32_t> inside;   // the mask's texels, in order
-    std::vector<uint32_t> missing;  // those the picture lacks, in order
-};
+/// What `layer`'s picture still lacks of `kind`'s make-up.
+Lack FindLack(LackFinder& lacks, const Engine::PaintableTexture* layer, MakeUpKind kind, int turn) {
+    return lacks.Find(layer ? layer->Painting() : nullptr, Scenes::Care::MakeUpMask(kind), turn);
+}
 
 /// Strokes a tool across spots the make-up lacks: a short sweep over the lacking spot, steered in a closed loop,
 /// the finger kept down from one stroke to the next.
@@ -176,7 +115,7 @@ public:
         const Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) return false;
         if (!steering.Stroking()) {
-            const Lack lack = lacks.Find(layer, kind, turn++);
+            const Lack lack = FindLack(lacks, layer, kind, turn++);
             covered = lack.covered;
             if (!lack.uv) return false;
             std::vector<Vector3> points;
@@ -383,7 +322,7 @@ public:
         const Engine::GameObject* tool = ToolOf(makeUp, phase);
         const Engine::GameObject* head = makeUp.paintableDollHead.Get();
         const Engine::PaintableTexture* layer = LayerOf(makeUp, phase);
-        if (tool && head && tool->ActiveInHierarchy() && rubbing.lacks.Find(layer, KindOf(phase), 0).covered < kEnough &&
+        if (tool && head && tool->ActiveInHierarchy() && FindLack(rubbing.lacks, layer, KindOf(phase), 0).covered < kEnough &&
             rubbing.Act(context, *tool, *head, layer, KindOf(phase)))
             return;
         rubbing.Release(context);
