@@ -153,7 +153,8 @@ void Texture2D::CopyScaled(const Texture2D& source, int newWidth, int newHeight,
 }
 
 Color32 Texture2D::Normalised(const Color& color) const {
-    Color32 c = Color32::From(color);
+    // Color32::From, inline: pictures are often set texel by texel.
+    Color32 c = ToColor32(Lanes{color.r, color.g, color.b, color.a});
     if (format == TextureFormat::RGB24) c.a = 255;
     return c;
 }

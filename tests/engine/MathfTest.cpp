@@ -216,4 +216,5 @@ TEST(MathfTest, ColoursRoundToBytesAsLroundDoes) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(Color32::From(Color(std::nanf(""), 0.0f, 0.0f, 0.0f)).r, 0);
+    EXPECT_EQ(ColorLanes::ToColor32(ColorLanes::Lanes{std::nanf(""), 0.0f, 0.0f, 0.0f}).r, 0);
 }
