@@ -163,6 +163,14 @@ void PaintRows(const StampWork& work) {
     const int width = work.width;
     Color32* const texels = work.texels.data();
     const Color32* const start = work.start.empty() ? nullptr : work.start.data();
+    // Neighbouring texels are often alike (a clear layer, a patch of one colour): with one colour painted, a
+    // texel at the brush's full strength whose inputs match the last such texel's gets that texel's result
+    // without blending it again. Blur's inputs are a whole block; the soft rim's strengths differ texel by texel.
+    const bool reuses = Kind != PaintBlend::Blur && plainSource;
+    bool haveLast = false;
+    Color32 lastWas{};
+    Color32 lastBegin{};
+    Color32 lastNow{};
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
         int first = 0, last = -1;
         metric.Span(y, rect, first, last);
@@ -174,17 +182,32 @@ void PaintRows(const StampWork& work) {
             const float strength = falloff.hard >= 1.0f ? falloff.strength : falloff.At(std::sqrt(squared));
             if (strength <= 0.0f) continue;
             const size_t index = row + static_cast<size_t>(x);
-            const Texel was = ToTexel(texels[index]);
+            const Color32 wasBytes = texels[index];
             Texel source = constantSource;
             if constexpr (Kind != PaintBlend::Erase && Kind != PaintBlend::Blur)
                 if (!plainSource) source = constantSource * sampler.At(x, y, index, rect);
+            Color32 beginBytes{};
+            if constexpr (Kind == PaintBlend::Erase) beginBytes = start ? start[index] : wasBytes;
+            const bool full = reuses && strength == falloff.strength;
+            if (full && haveLast && wasBytes == lastWas && beginBytes == lastBegin) {
+                texels[index] = lastNow;
+                continue;
+            }
+            const Texel was = ToTexel(wasBytes);
             Texel blurred = {};
             if constexpr (Kind == PaintBlend::Blur) blurred = BoxAverage(work.block, work.around, x, y, work.kernel);
             Texel begin = {};
-            if constexpr (Kind == PaintBlend::Erase) begin = start ? ToTexel(start[index]) : was;
+            if constexpr (Kind == PaintBlend::Erase) begin = ToTexel(beginBytes);
             Texel now = Blended<Kind>(was, begin, source, strength, blurred);
             if (!allChannels) now = was + (now - was) * channels;
-            texels[index] = ToColor32(now);
+            const Color32 painted = ToColor32(now);
+            texels[index] = painted;
+            if (full) {
+                haveLast = true;
+                lastWas = wasBytes;
+                lastBegin = beginBytes;
+                lastNow = painted;
+            }
         }
     }
 }

@@ -229,6 +229,38 @@ TEST_F(PaintStampTest, ASwappedBrushTexturePaintsThatPictureInTheMeshsLayout) {
     EXPECT_EQ(Texel(painted, 2, 2), kWhite);
 }
 
+TEST_F(PaintStampTest, AStampPaintsEachTexelAsAStampOfThatTexelAloneWould) {
+    // Runs of equal texels (which a stamp may blend once) between texels that differ, under a soft brush whose
+    // core is at full strength.
+    constexpr int kSize = 24;
+    std::vector<Color32> picture(kSize * kSize);
+    std::vector<Color32> start(kSize * kSize);
+    for (int i = 0; i < kSize * kSize; ++i) {
+        const bool run = (i / 5) % 3 != 0;
+        picture[static_cast<size_t>(i)] = run ? Color32{40, 90, 200, 120} : Color32{static_cast<uint8_t>(i), 10, 250, static_cast<uint8_t>(i * 7)};
+        start[static_cast<size_t>(i)] = (i / 7) % 2 ? Color32{255, 255, 255, 255} : Color32{static_cast<uint8_t>(i * 3), 0, 0, 255};
+    }
+    PaintStamp::Metric reach;
+    reach.xx = reach.yy = 1.0f / 100.0f;
+    reach.centreX = reach.centreY = kSize / 2.0f;
+    const PixelRect all{0, 0, kSize, kSize};
+    for (PaintBlend kind : {PaintBlend::Normal, PaintBlend::Multiply, PaintBlend::Replace, PaintBlend::Erase}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PaintBrush brush;
+        brush.color = Color(0.8f, 0.3f, 0.6f, 0.7f);
+        brush.hardness = 0.6f;
+        brush.opacity = 0.9f;
+        brush.blendMode.kind = kind;
+        std::vector<Color32> whole = picture;
+        brush.PaintTexels(whole, start, kSize, kSize, all, reach);
+        std::vector<Color32> alone = picture;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) brush.PaintTexels(alone, start, kSize, kSize, {x, y, 1, 1}, reach);
+        EXPECT_EQ(whole, alone);
+        EXPECT_NE(whole, picture) << "the stamp painted";
+    }
+}
+
 TEST_F(PaintStampTest, PlainStartingPicturesAreSharedUntilOneIsPainted) {
     Surface first = MakeQuad(16);
     Surface second = MakeQuad(16);
