@@ -2,6 +2,7 @@
 // rub it on with strokes where the make-up still lacks (read from the layer's picture against the make-up's
 // mask), until the step's own end holds; eyeballs are pressed into both sockets, fake eyelashes fitted by swipes
 // to the right, and the combined step's phases ended with their own controls.
+#include "app/LackFinder.h"
 #include "app/Playbooks.h"
 #include "app/ToolSteering.h"
 #include "app/ScriptedPlayer.h"
@@ -98,35 +99,9 @@ Vector3 AimFrom(const Engine::Transform& tool, const Vector3& surface) {
     return surface - forward * depth;
 }
 
-/// Share of the mask's texels that the layer's picture covers, and one it still lacks (chosen by turns).
-struct Lack {
-    float covered = 0.0f;
-    std::optional<Vector2> uv;
-};
-
-Lack FindLack(const Engine::PaintableTexture* layer, MakeUpKind kind, int turn) {
-    Lack lack;
-    const Engine::Texture2D* picture = layer ? layer->Painting() : nullptr;
-    const Engine::Texture2D* mask = Scenes::Care::MakeUpMask(kind);
-    if (!picture || !mask || picture->Width() != mask->Width() || picture->Height() != mask->Height()) return lack;
-    const auto& texels = picture->RawPixels();
-    const auto& inside = mask->RawPixels();
-    std::vector<size_t> missing;
-    size_t total = 0;
-    for (size_t i = 0; i < inside.size(); ++i) {
-        if (inside[i].a < 128) continue;
-        ++total;
-        if (texels[i].a < 60) missing.push_back(i);
-    }
-    if (total == 0) return lack;
-    lack.covered = 1.0f - static_cast<float>(missing.size()) / static_cast<float>(total);
-    if (!missing.empty()) {
-        const size_t i = missing[(static_cast<size_t>(turn) * 7919u) % missing.size()];
-        const int w = picture->Width();
-        lack.uv = Vector2((static_cast<float>(i % static_cast<size_t>(w)) + 0.5f) / static_cast<float>(w),
-                          (static_cast<float>(i / static_cast<size_t>(w)) + 0.5f) / static_cast<float>(picture->Height()));
-    }
-    return lack;
+/// What `layer`'s picture still lacks of `kind`'s make-up.
+Lack FindLack(LackFinder& lacks, const Engine::PaintableTexture* layer, MakeUpKind kind, int turn) {
+    return lacks.Find(layer ? layer->Painting() : nullptr, Scenes::Care::MakeUpMask(kind), turn);
 }
 
 /// Strokes a tool across spots the make-up lacks: a short sweep over the lacking spot, steered in a closed loop,
@@ -140,7 +115,7 @@ public:
         const Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) return false;
         if (!steering.Stroking()) {
-            const Lack lack = FindLack(layer, kind, turn++);
+            const Lack lack = FindLack(lacks, layer, kind, turn++);
             covered = lack.covered;
             if (!lack.uv) return false;
             std::vector<Vector3> points;
@@ -160,6 +135,7 @@ public:
     }
     float Covered() const { return covered; }
     ToolSteering steering;
+    LackFinder lacks;
 
 private:
     int turn = 0;
@@ -346,7 +322,7 @@ public:
         const Engine::GameObject* tool = ToolOf(makeUp, phase);
         const Engine::GameObject* head = makeUp.paintableDollHead.Get();
         const Engine::PaintableTexture* layer = LayerOf(makeUp, phase);
-        if (tool && head && tool->ActiveInHierarchy() && FindLack(layer, KindOf(phase), 0).covered < kEnough &&
+        if (tool && head && tool->ActiveInHierarchy() && FindLack(rubbing.lacks, layer, KindOf(phase), 0).covered < kEnough &&
             rubbing.Act(context, *tool, *head, layer, KindOf(phase)))
             return;
         rubbing.Release(context);

@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -110,5 +112,34 @@ void StampAndCounterRead(benchmark::State& state) {
         counter->DifferingCount() == FullScan(texture->Painting()->RawPixels(), reference, limit) ? 1.0 : 0.0;
 }
 BENCHMARK(StampAndCounterRead)->Arg(1)->Arg(8)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A make-up item's picture scaled to the head's layer (256 x 256 to 512 x 512), the source changed before each
+// copy so every one is scaled afresh, against the ideal of copying the finished 512 x 512 picture.
+void ScaledCopy(benchmark::State& state) {
+    Texture2D source(256, 256);
+    uint32_t noise = 7u;
+    for (Color32& texel : source.EditPixels()) {
+        noise = noise * 1664525u + 1013904223u;
+        texel = {static_cast<uint8_t>(noise >> 24), static_cast<uint8_t>(noise >> 16), static_cast<uint8_t>(noise >> 8),
+                 static_cast<uint8_t>(noise >> 4)};
+    }
+    Texture2D copy(512, 512);
+    std::vector<Color32> plain(512 * 512);
+    Ratio ratio;
+    for (auto _ : state) {
+        source.Apply();
+        ratio.TimeEngine([&] {
+            copy.CopyScaled(source);
+            benchmark::DoNotOptimize(copy.RawPixels().data());
+        });
+        ratio.TimeIdeal([&] {
+            std::copy(copy.RawPixels().begin(), copy.RawPixels().end(), plain.begin());
+            benchmark::DoNotOptimize(plain.data());
+        });
+        state.SetIterationTime(ratio.LastEngineSeconds());
+    }
+    ratio.Report(state, "ratio_to_plain_copy");
+}
+BENCHMARK(ScaledCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,8 +28,11 @@ Color Color::LerpUnclamped(const Color& from, const Color& to, float t) {
 }
 
 Color32 Color32::From(const Color& c) {
+    // Rounded half away from zero without a call per channel: adding a half and cutting agrees with lround
+    // from a half up, and below a half (where the sum may round up to 1) lround gives 0, as NaN does.
     auto channel = [](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        return static_cast<uint8_t>(scaled >= 0.5f ? static_cast<int>(scaled + 0.5f) : 0);
     };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }

@@ -1,5 +1,6 @@
 #include "engine/PaintBrush.h"
 
+#include "engine/ColorLanes.h"
 #include "engine/Texture2D.h"
 
 #include <algorithm>
@@ -14,20 +15,16 @@ namespace {
 // blends thousands of texels.
 using Texel = float __attribute__((vector_size(16)));
 using Lanes = int __attribute__((vector_size(16)));
-using Bytes = uint8_t __attribute__((vector_size(4)));
 constexpr float kInv255 = 1.0f / 255.0f;
 
-Texel ToTexel(const Color32& c) {
-    const Bytes bytes = std::bit_cast<Bytes>(c);
-    return __builtin_convertvector(__builtin_convertvector(bytes, Lanes), Texel) * kInv255;
-}
+Texel ToTexel(const Color32& c) { return __builtin_convertvector(ColorLanes::UnpackBytes(c), Texel) * kInv255; }
 Texel ToTexel(const Color& c) { return Texel{c.r, c.g, c.b, c.a}; }
 /// Rounds as Color32::From does.
 Color32 ToColor32(const Texel& t) {
     Texel scaled = t * 255.0f + 0.5f;
     scaled = scaled < 0.0f ? 0.0f : scaled;
     scaled = scaled > 255.0f ? 255.0f : scaled;
-    return std::bit_cast<Color32>(__builtin_convertvector(__builtin_convertvector(scaled, Lanes), Bytes));
+    return ColorLanes::PackBytes(__builtin_convertvector(scaled, Lanes));
 }
 Texel Mix(const Texel& from, const Texel& to, float t) { return from + (to - from) * t; }
 
@@ -74,6 +71,64 @@ Texel Blended(const Texel& was, const Texel& start, const Texel& source, float s
     }
 }
 
+/// The blend-mode texture read as SourceAt reads it, its sample positions worked out once per stamp: the
+/// two texels along each axis (wrapped or clamped by the texture's own mode) and the weight of the second.
+struct SourceSampler {
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        float weight = 0.0f;
+    };
+    const Color32* texels = nullptr;  // null: no texture
+    int pictureWidth = 0;
+    bool sameSize = false;  // read texel for texel
+    std::vector<Tap> across;  // for the stamp's columns, from its left edge
+    std::vector<Tap> up;      // for the stamp's rows, from its bottom edge
+
+    static int Wrapped(int value, int size, TextureWrapMode mode) {
+        if (mode == TextureWrapMode::Clamp) return std::clamp(value, 0, size - 1);
+        const int wrapped = value % size;
+        return wrapped < 0 ? wrapped + size : wrapped;
+    }
+    static std::vector<Tap> Taps(int from, int count, int size, int pictureSize, TextureWrapMode mode) {
+        std::vector<Tap> taps(static_cast<size_t>(std::max(0, count)));
+        for (int i = 0; i < count; ++i) {
+            float at = (static_cast<float>(from + i) + 0.5f) / static_cast<float>(size);
+            if (mode == TextureWrapMode::Repeat)
+                at -= std::floor(at);
+            else
+                at = std::clamp(at, 0.0f, 1.0f);
+            const float f = at * static_cast<float>(pictureSize) - 0.5f;
+            const int lower = static_cast<int>(std::floor(f));
+            taps[static_cast<size_t>(i)] = {Wrapped(lower, pictureSize, mode), Wrapped(lower + 1, pictureSize, mode),
+                                            f - static_cast<float>(lower)};
+        }
+        return taps;
+    }
+    void Prepare(const Texture2D* picture, int width, int height, const PixelRect& rect) {
+        if (!picture) return;
+        texels = picture->RawPixels().data();
+        pictureWidth = picture->Width();
+        sameSize = picture->Width() == width && picture->Height() == height;
+        if (sameSize) return;
+        across = Taps(rect.x, rect.width, width, picture->Width(), picture->wrapMode);
+        up = Taps(rect.y, rect.height, height, picture->Height(), picture->wrapMode);
+    }
+    /// The texture's colour at texel (x, y) of the painted picture (`index` = y x width + x there).
+    Texel At(int x, int y, size_t index, const PixelRect& rect) const {
+        if (sameSize) return ColorLanes::FromColor32(texels[index]);
+        const Tap& column = across[static_cast<size_t>(x - rect.x)];
+        const Tap& row = up[static_cast<size_t>(y - rect.y)];
+        const Color32* bottom = texels + static_cast<size_t>(row.first) * static_cast<size_t>(pictureWidth);
+        const Color32* top = texels + static_cast<size_t>(row.second) * static_cast<size_t>(pictureWidth);
+        const Texel lower = Mix(ColorLanes::FromColor32(bottom[column.first]), ColorLanes::FromColor32(bottom[column.second]),
+                                column.weight);
+        const Texel upper =
+            Mix(ColorLanes::FromColor32(top[column.first]), ColorLanes::FromColor32(top[column.second]), column.weight);
+        return Mix(lower, upper, row.weight);
+    }
+};
+
 /// Everything one stamp needs besides the texels, worked out once.
 struct StampWork {
     const PaintBrush* brush = nullptr;
@@ -86,6 +141,7 @@ struct StampWork {
     PaintBrush::Falloff falloff;
     Texel constantSource = {1.0f, 1.0f, 1.0f, 1.0f};
     bool plainSource = true;  // no blend-mode texture
+    SourceSampler sampler;
     bool allChannels = true;
     Texel channels = {1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<Color32> block;  // Blur: the texels around, as they were
@@ -102,11 +158,19 @@ void PaintRows(const StampWork& work) {
     const Texel constantSource = work.constantSource;
     const Texel channels = work.channels;
     const bool plainSource = work.plainSource;
+    const SourceSampler& sampler = work.sampler;
     const bool allChannels = work.allChannels;
     const int width = work.width;
-    const int height = work.height;
     Color32* const texels = work.texels.data();
     const Color32* const start = work.start.empty() ? nullptr : work.start.data();
+    // Neighbouring texels are often alike (a clear layer, a patch of one colour): with one colour painted, a
+    // texel at the brush's full strength whose inputs match the last such texel's gets that texel's result
+    // without blending it again. Blur's inputs are a whole block; the soft rim's strengths differ texel by texel.
+    const bool reuses = Kind != PaintBlend::Blur && plainSource;
+    bool haveLast = false;
+    Color32 lastWas{};
+    Color32 lastBegin{};
+    Color32 lastNow{};
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
         int first = 0, last = -1;
         metric.Span(y, rect, first, last);
@@ -118,17 +182,32 @@ void PaintRows(const StampWork& work) {
             const float strength = falloff.hard >= 1.0f ? falloff.strength : falloff.At(std::sqrt(squared));
             if (strength <= 0.0f) continue;
             const size_t index = row + static_cast<size_t>(x);
-            const Texel was = ToTexel(texels[index]);
+            const Color32 wasBytes = texels[index];
             Texel source = constantSource;
             if constexpr (Kind != PaintBlend::Erase && Kind != PaintBlend::Blur)
-                if (!plainSource) source = ToTexel(work.brush->SourceAt(x, y, width, height));
+                if (!plainSource) source = constantSource * sampler.At(x, y, index, rect);
+            Color32 beginBytes{};
+            if constexpr (Kind == PaintBlend::Erase) beginBytes = start ? start[index] : wasBytes;
+            const bool full = reuses && strength == falloff.strength;
+            if (full && haveLast && wasBytes == lastWas && beginBytes == lastBegin) {
+                texels[index] = lastNow;
+                continue;
+            }
+            const Texel was = ToTexel(wasBytes);
             Texel blurred = {};
             if constexpr (Kind == PaintBlend::Blur) blurred = BoxAverage(work.block, work.around, x, y, work.kernel);
             Texel begin = {};
-            if constexpr (Kind == PaintBlend::Erase) begin = start ? ToTexel(start[index]) : was;
+            if constexpr (Kind == PaintBlend::Erase) begin = ToTexel(beginBytes);
             Texel now = Blended<Kind>(was, begin, source, strength, blurred);
             if (!allChannels) now = was + (now - was) * channels;
-            texels[index] = ToColor32(now);
+            const Color32 painted = ToColor32(now);
+            texels[index] = painted;
+            if (full) {
+                haveLast = true;
+                lastWas = wasBytes;
+                lastBegin = beginBytes;
+                lastNow = painted;
+            }
         }
     }
 }
@@ -174,11 +253,15 @@ void PaintBrush::PaintTexels(std::span<Color32> texels, std::span<const Color32>
                    .falloff = Falloff(*this),
                    .constantSource = ToTexel(color * mode.color),
                    .plainSource = !mode.texture,
+                   .sampler = {},
                    .allChannels = mode.channels == Vector4(1.0f),
                    .channels = ToTexel(Color::FromVector(glm::clamp(mode.channels, Vector4(0.0f), Vector4(1.0f)))),
                    .block = {},
                    .around = {},
                    .kernel = std::max(1, mode.kernel)};
+    if (mode.kind != PaintBlend::Erase && mode.kind != PaintBlend::Blur)
+        work.sampler.Prepare(mode.texture.Get(), width, height, rect);
+    work.plainSource = work.sampler.texels == nullptr;  // a texture gone paints the plain colour, as SourceAt does
     if (mode.kind == PaintBlend::Blur) {
         // Read before anything is written, so each texel averages the picture as it was.
         const int k = work.kernel;

@@ -84,7 +84,7 @@ bool PaintChangeCounter::Differs(const Color32& a, const Color32& b) const {
 
 const Color32* PaintChangeCounter::ReferenceTexels() const {
     if (const Texture2D* same = sameSizeReference.Get()) return same->RawPixels().data();
-    return scaledReference.data();
+    return scaledReference ? scaledReference->data() : nullptr;
 }
 
 void PaintChangeCounter::Recount(const PaintableTexture& texture, const Basis& now) {
@@ -94,7 +94,7 @@ void PaintChangeCounter::Recount(const PaintableTexture& texture, const Basis& n
     total = 0;
     differs.clear();
     inside.clear();
-    scaledReference.clear();
+    scaledReference.reset();
     sameSizeReference.Reset();
     const Texture2D* picture = texture.Painting();
     if (!picture) return;
@@ -106,15 +106,16 @@ void PaintChangeCounter::Recount(const PaintableTexture& texture, const Basis& n
     if (reference && reference->Width() == w && reference->Height() == h) {
         sameSizeReference = reference;
     } else if (reference) {
-        Texture2D scaled(w, h, TextureFormat::RGBA32);
-        scaled.CopyScaled(*reference);
-        scaledReference = scaled.RawPixels();
+        // Held as the scaled copy's own store: scaled copies of one picture share it, unchanged.
+        Texture2D scaled(1, 1, TextureFormat::RGBA32);
+        scaled.CopyScaled(*reference, w, h, TextureFormat::RGBA32);
+        scaledReference = scaled.PixelSnapshot();
     } else {
-        scaledReference.assign(count, Color32{0, 0, 0, 0});
+        scaledReference = std::make_shared<const std::vector<Color32>>(count, Color32{0, 0, 0, 0});
     }
     if (const Texture2D* mask = Mask()) {
-        Texture2D scaled(w, h, TextureFormat::RGBA32);
-        scaled.CopyScaled(*mask);
+        Texture2D scaled(1, 1, TextureFormat::RGBA32);
+        scaled.CopyScaled(*mask, w, h, TextureFormat::RGBA32);
         inside.resize(count);
         const std::vector<Color32>& texels = scaled.RawPixels();
         for (size_t i = 0; i < count; ++i) {
@@ -179,7 +180,7 @@ void PaintChangeCounter::TexelsPainted(const PaintableTexture& texture, const Pi
     expected.pictureVersion = before;
     if (!(expected == basis)) return;
     const Texture2D* picture = texture.Painting();
-    if (!picture || (!sameSizeReference && scaledReference.empty())) return;
+    if (!picture || (!sameSizeReference && !scaledReference)) return;
     const int w = basis.width;
     const Color32* ref = ReferenceTexels();
     const std::vector<Color32>& texels = picture->RawPixels();

@@ -11,6 +11,7 @@
 #include "engine/TextureAsset.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -81,7 +82,8 @@ private:
     bool counted = false;
     std::vector<uint8_t> differs;          // per texel: inside the mask and differing
     std::vector<uint8_t> inside;           // per texel: inside the mask (empty: all)
-    std::vector<Color32> scaledReference;  // the reference at the watched size, when its own size differs
+    std::shared_ptr<const std::vector<Color32>> scaledReference;  // the reference at the watched size, when
+                                                                  //   its own size differs
     Ref<Texture2D> sameSizeReference;      // the reference read in place, when its size matches
     int differing = 0;
     int total = 0;

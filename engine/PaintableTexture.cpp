@@ -1,5 +1,6 @@
 #include "engine/PaintableTexture.h"
 
+#include "engine/ColorLanes.h"
 #include "engine/GameObject.h"
 #include "engine/ImageConversion.h"
 #include "engine/Material.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -31,6 +34,25 @@ void SetSlotTexture(Material& material, const std::string& property, Texture* te
 }
 
 bool Usable(const Texture2D* texture) { return texture && !texture->IsMarkedForDestroy(); }
+
+/// A picture of one colour at one size, made once per runtime and shared by every starting picture of that
+/// colour and size: a scene's many unpainted layers cost one picture until they are painted.
+const Texture2D& PlainPicture(int width, int height, const Color32& fill) {
+    // Handles, so pictures of a runtime that is gone read null and are made again.
+    static std::vector<Ref<Texture2D>> made;
+    std::erase_if(made, [](const Ref<Texture2D>& picture) { return !Usable(picture.Get()); });
+    for (const Ref<Texture2D>& known : made) {
+        const Texture2D* picture = known.Get();
+        if (picture->Width() == width && picture->Height() == height && picture->RawPixels().front() == fill)
+            return *picture;
+    }
+    auto* picture = Runtime::Current().CreateOwned<Texture2D>(width, height, TextureFormat::RGBA32);
+    picture->SetName("Plain start picture");
+    std::span<Color32> texels = picture->EditPixels();
+    std::fill(texels.begin(), texels.end(), fill);
+    made.emplace_back(picture);
+    return *picture;
+}
 
 }  // namespace
 
@@ -79,17 +101,15 @@ void PaintableTexture::MakeStart() {
         h = made->Height();
     }
     Texture2D* picture = start.Get();
-    picture->Reinitialize(w, h, TextureFormat::RGBA32);
     const bool tinted = startColor != Color::White();
     if (!source) {
-        const Color32 fill = Color32::From(startColor);
-        std::span<Color32> texels = picture->EditPixels();
-        std::fill(texels.begin(), texels.end(), fill);
+        picture->SharePixels(PlainPicture(w, h, Color32::From(startColor)));
         return;
     }
-    picture->CopyScaled(*source);
+    picture->CopyScaled(*source, w, h, TextureFormat::RGBA32);
     if (!tinted) return;
-    for (Color32& texel : picture->EditPixels()) texel = Color32::From(texel.ToColor() * startColor);
+    const ColorLanes::Lanes tint{startColor.r, startColor.g, startColor.b, startColor.a};
+    for (Color32& texel : picture->EditPixels()) texel = ColorLanes::ToColor32(ColorLanes::FromColor32(texel) * tint);
 }
 
 bool PaintableTexture::Make() {

@@ -1,5 +1,6 @@
 #include "engine/Texture2D.h"
 
+#include "engine/ColorLanes.h"
 #include "engine/ImageConversion.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
@@ -19,25 +20,75 @@ int WrapCoordinate(int value, int size, TextureWrapMode mode) {
     return wrapped < 0 ? wrapped + size : wrapped;
 }
 
-/// Bilinear at texture coordinates, the border texels repeated outward (a scaled copy's edges never wrap).
-Color SampleClamped(const Texture2D& texture, float u, float v) {
-    const int w = texture.Width();
-    const int h = texture.Height();
-    const std::vector<Color32>& texels = texture.RawPixels();
-    const float fx = u * static_cast<float>(w) - 0.5f;
-    const float fy = v * static_cast<float>(h) - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx));
-    const int y0 = static_cast<int>(std::floor(fy));
-    const float tx = fx - static_cast<float>(x0);
-    const float ty = fy - static_cast<float>(y0);
-    const auto at = [&](int x, int y) {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        return texels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)].ToColor();
+using ColorLanes::FromColor32;
+using ColorLanes::Lanes;
+using ColorLanes::Mix;
+using ColorLanes::ToColor32;
+
+/// Where one output texel samples along an axis: the two source texels (the border repeated outward, so a
+/// scaled copy's edges never wrap) and the weight of the second.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    float weight = 0.0f;
+};
+
+std::vector<Tap> Taps(int outSize, int sourceSize) {
+    std::vector<Tap> taps(static_cast<size_t>(outSize));
+    for (int i = 0; i < outSize; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(outSize);
+        const float f = at * static_cast<float>(sourceSize) - 0.5f;
+        const int lower = static_cast<int>(std::floor(f));
+        taps[static_cast<size_t>(i)] = {std::clamp(lower, 0, sourceSize - 1), std::clamp(lower + 1, 0, sourceSize - 1),
+                                        f - static_cast<float>(lower)};
+    }
+    return taps;
+}
+
+/// `source` scaled bilinearly into `out` (outWidth x outHeight): each source row is blended across once into
+/// a row of the output's width, then pairs of those rows are blended up, in the order a per-texel sample does.
+void ScaleBilinear(const std::vector<Color32>& source, int sourceWidth, int sourceHeight, std::vector<Color32>& out,
+                   int outWidth, int outHeight, bool opaque) {
+    const std::vector<Tap> across = Taps(outWidth, sourceWidth);
+    const std::vector<Tap> up = Taps(outHeight, sourceHeight);
+    std::vector<Lanes> rows[2] = {std::vector<Lanes>(static_cast<size_t>(outWidth)),
+                                  std::vector<Lanes>(static_cast<size_t>(outWidth))};
+    std::vector<Lanes> unpacked(static_cast<size_t>(sourceWidth));
+    int rowHeld[2] = {-1, -1};
+    const auto fill = [&](int slot, int sourceRow) {
+        const Color32* line = source.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(sourceWidth);
+        Lanes* texels = unpacked.data();
+        for (int x = 0; x < sourceWidth; ++x) texels[x] = FromColor32(line[x]);
+        Lanes* blended = rows[slot].data();
+        for (int x = 0; x < outWidth; ++x) {
+            const Tap& tap = across[static_cast<size_t>(x)];
+            blended[x] = Mix(texels[tap.first], texels[tap.second], tap.weight);
+        }
+        rowHeld[slot] = sourceRow;
     };
-    const Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
-    const Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
-    return Color::LerpUnclamped(bottom, top, ty);
+    const auto held = [&](int sourceRow) { return rowHeld[0] == sourceRow ? 0 : (rowHeld[1] == sourceRow ? 1 : -1); };
+    for (int y = 0; y < outHeight; ++y) {
+        const Tap& tap = up[static_cast<size_t>(y)];
+        // Consecutive output rows mostly need the rows already blended; a new one takes the slot not needed.
+        int lower = held(tap.first);
+        if (lower < 0) {
+            lower = rowHeld[0] == tap.second ? 1 : 0;
+            fill(lower, tap.first);
+        }
+        int upper = held(tap.second);
+        if (upper < 0) {
+            upper = lower ^ 1;
+            fill(upper, tap.second);
+        }
+        const std::vector<Lanes>& bottom = rows[lower];
+        const std::vector<Lanes>& top = rows[upper];
+        Color32* line = out.data() + static_cast<size_t>(y) * static_cast<size_t>(outWidth);
+        for (int x = 0; x < outWidth; ++x) {
+            Color32 c = ToColor32(Mix(bottom[static_cast<size_t>(x)], top[static_cast<size_t>(x)], tap.weight));
+            if (opaque) c.a = 255;
+            line[x] = c;
+        }
+    }
 }
 
 }  // namespace
@@ -102,22 +153,32 @@ void Texture2D::CopyScaled(const Texture2D& source) {
         ++version;
         return;
     }
-    // Every texel is written, so a shared store is replaced rather than copied first.
-    if (pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(pixels->size());
-    std::vector<Color32>& out = *pixels;
-    for (int y = 0; y < height; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
-        for (int x = 0; x < width; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
-            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                Normalised(SampleClamped(source, u, v));
-        }
+    // A picture scaled to one size again and again (an item chosen twice, one picture behind many layers)
+    // is scaled once: the copies share the result until one of them changes a pixel.
+    ScaledCopy& cached = source.scaledCopy;
+    if (!(cached.pixels && cached.width == width && cached.height == height && cached.format == format &&
+          cached.version == source.version)) {
+        auto made = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height));
+        ScaleBilinear(*source.pixels, source.width, source.height, *made, width, height,
+                      format == TextureFormat::RGB24);
+        cached = {width, height, format, source.version, std::move(made)};
     }
+    pixels = cached.pixels;
     ++version;
 }
 
+void Texture2D::CopyScaled(const Texture2D& source, int newWidth, int newHeight, TextureFormat newFormat) {
+    if (&source == this) return;
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
+    format = newFormat;
+    // Either way of copying takes a whole store, so the old one is never read at the new size.
+    CopyScaled(source);
+}
+
 Color32 Texture2D::Normalised(const Color& color) const {
-    Color32 c = Color32::From(color);
+    // Color32::From, inline: pictures are often set texel by texel.
+    Color32 c = ToColor32(Lanes{color.r, color.g, color.b, color.a});
     if (format == TextureFormat::RGB24) c.a = 255;
     return c;
 }

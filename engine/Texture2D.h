@@ -79,8 +79,12 @@ public:
     /// True while this texture and `other` read one pixel store.
     bool SharesPixelsWith(const Texture2D& other) const { return pixels == other.pixels; }
     /// Fills this texture, keeping its size and format, with `source` scaled to fit (bilinear); a source of
-    /// the same size and format is shared instead of copied.
+    /// the same size and format is shared instead of copied, and so is `source`'s last scaled copy while
+    /// neither its size nor `source` changed.
     void CopyScaled(const Texture2D& source);
+    /// Takes the given size and format (each side at least 1) and fills it as CopyScaled does, without first
+    /// clearing pixels that the copy replaces anyway.
+    void CopyScaled(const Texture2D& source, int newWidth, int newHeight, TextureFormat newFormat);
 
     /// Ends a batch of pixel changes.
     void Apply() { ++version; }
@@ -113,6 +117,15 @@ private:
     bool linear = false;
     std::shared_ptr<std::vector<Color32>> pixels;
     uint64_t version = 1;
+    /// The last scaled copy made from this texture, at this texture's `version`.
+    struct ScaledCopy {
+        int width = 0;
+        int height = 0;
+        TextureFormat format = TextureFormat::RGBA32;
+        uint64_t version = 0;
+        std::shared_ptr<std::vector<Color32>> pixels;
+    };
+    mutable ScaledCopy scaledCopy;
 };
 
 }  // namespace Engine

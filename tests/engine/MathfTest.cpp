@@ -1,11 +1,15 @@
+#include "engine/ColorLanes.h"
 #include "engine/Mathf.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 using namespace Engine;
 using Glimmora::Testing::EngineTest;
@@ -191,3 +195,26 @@ TEST_F(MathfFrameTest, SmoothDampWithoutADeltaUsesTheFrameTime) {
 }
 
 }  // namespace
+
+TEST(MathfTest, ColoursRoundToBytesAsLroundDoes) {
+    // Every byte's rounding edge and a few floats either side, the edges' neighbours below a half, and values
+    // outside 0..1: the one-at-a-time and the four-lane conversions both agree with lround.
+    std::vector<float> values = {-1.0f, -0.0f, 0.0f, 1.0f, 2.0f, std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::nextafter(0.5f, 0.0f) / 255.0f};
+    for (int k = 0; k <= 255; ++k) {
+        float v = (static_cast<float>(k) + 0.5f) / 255.0f;
+        for (int i = 0; i < 8; ++i) v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 17; ++i, v = std::nextafter(v, 2.0f)) values.push_back(v);
+    }
+    for (float v = std::nextafter(0.5f, 0.0f); v > 0.4999f; v = std::nextafter(v, 0.0f)) values.push_back(v / 255.0f);
+    int wrong = 0;
+    for (const float v : values) {
+        const auto expected = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const Color32 one = Color32::From(Color(v, v, v, v));
+        const Color32 lanes = ColorLanes::ToColor32(ColorLanes::Lanes{v, v, v, v});
+        if (one.r != expected || one.a != expected || lanes.g != expected || lanes.a != expected) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Color32::From(Color(std::nanf(""), 0.0f, 0.0f, 0.0f)).r, 0);
+    EXPECT_EQ(ColorLanes::ToColor32(ColorLanes::Lanes{std::nanf(""), 0.0f, 0.0f, 0.0f}).r, 0);
+}

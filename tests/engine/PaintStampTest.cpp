@@ -229,6 +229,104 @@ TEST_F(PaintStampTest, ASwappedBrushTexturePaintsThatPictureInTheMeshsLayout) {
     EXPECT_EQ(Texel(painted, 2, 2), kWhite);
 }
 
+TEST_F(PaintStampTest, AStampPaintsEachTexelAsAStampOfThatTexelAloneWould) {
+    // Runs of equal texels (which a stamp may blend once) between texels that differ, under a soft brush whose
+    // core is at full strength.
+    constexpr int kSize = 24;
+    std::vector<Color32> picture(kSize * kSize);
+    std::vector<Color32> start(kSize * kSize);
+    for (int i = 0; i < kSize * kSize; ++i) {
+        const bool run = (i / 5) % 3 != 0;
+        picture[static_cast<size_t>(i)] = run ? Color32{40, 90, 200, 120} : Color32{static_cast<uint8_t>(i), 10, 250, static_cast<uint8_t>(i * 7)};
+        start[static_cast<size_t>(i)] = (i / 7) % 2 ? Color32{255, 255, 255, 255} : Color32{static_cast<uint8_t>(i * 3), 0, 0, 255};
+    }
+    PaintStamp::Metric reach;
+    reach.xx = reach.yy = 1.0f / 100.0f;
+    reach.centreX = reach.centreY = kSize / 2.0f;
+    const PixelRect all{0, 0, kSize, kSize};
+    for (PaintBlend kind : {PaintBlend::Normal, PaintBlend::Multiply, PaintBlend::Replace, PaintBlend::Erase}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PaintBrush brush;
+        brush.color = Color(0.8f, 0.3f, 0.6f, 0.7f);
+        brush.hardness = 0.6f;
+        brush.opacity = 0.9f;
+        brush.blendMode.kind = kind;
+        std::vector<Color32> whole = picture;
+        brush.PaintTexels(whole, start, kSize, kSize, all, reach);
+        std::vector<Color32> alone = picture;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) brush.PaintTexels(alone, start, kSize, kSize, {x, y, 1, 1}, reach);
+        EXPECT_EQ(whole, alone);
+        EXPECT_NE(whole, picture) << "the stamp painted";
+    }
+}
+
+TEST_F(PaintStampTest, PlainStartingPicturesAreSharedUntilOneIsPainted) {
+    Surface first = MakeQuad(16);
+    Surface second = MakeQuad(16);
+    second.object->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(first.texture->StartPicture()->SharesPixelsWith(*second.texture->StartPicture()));
+
+    ASSERT_EQ(StampAt(*MakeBrush(Color::Red(), 0.2f), {0, 0, -5}), 1);
+    EXPECT_EQ(Texel(*first.texture->Painting(), 8, 8), kRed);
+    EXPECT_EQ(Texel(*first.texture->StartPicture(), 8, 8), kWhite) << "the starting picture stays as it was";
+    EXPECT_EQ(Texel(*second.texture->Painting(), 8, 8), kWhite) << "the other layer is not painted";
+
+    // Another colour or size starts from a picture of its own.
+    Surface tinted = MakeSurface(Primitives::SharedMesh(PrimitiveType::Quad), 16);
+    tinted.texture->startColor = Color::Clear();
+    tinted.texture->SetTexture(static_cast<Texture2D*>(nullptr));
+    EXPECT_EQ(Texel(*tinted.texture->StartPicture(), 8, 8), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(Texel(*second.texture->StartPicture(), 8, 8), kWhite);
+    Surface larger = MakeQuad(32);
+    EXPECT_EQ(larger.texture->StartPicture()->Width(), 32);
+    EXPECT_EQ(Texel(*larger.texture->StartPicture(), 20, 20), kWhite);
+}
+
+TEST_F(PaintStampTest, ABrushTextureOfAnySizeOrWrapPaintsWhatSourceAtReads) {
+    struct Case {
+        const char* name;
+        int width, height;
+        TextureWrapMode wrap;
+    };
+    const Case cases[] = {
+        {"same size", 16, 16, TextureWrapMode::Repeat},
+        {"smaller, repeating", 7, 5, TextureWrapMode::Repeat},
+        {"smaller, clamped", 7, 5, TextureWrapMode::Clamp},
+        {"larger, repeating", 40, 24, TextureWrapMode::Repeat},
+        {"larger, clamped", 40, 24, TextureWrapMode::Clamp},
+    };
+    constexpr int kSize = 16;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* picture = runtime->CreateOwned<Texture2D>(c.width, c.height, TextureFormat::RGBA32);
+        picture->wrapMode = c.wrap;
+        uint32_t noise = 99u;
+        for (Color32& texel : picture->EditPixels()) {
+            noise = noise * 1664525u + 1013904223u;
+            texel = {static_cast<uint8_t>(noise >> 24), static_cast<uint8_t>(noise >> 16), static_cast<uint8_t>(noise >> 8),
+                     static_cast<uint8_t>(noise >> 4)};
+        }
+        PaintBrush brush;
+        brush.color = Color(0.9f, 0.7f, 1.0f, 0.8f);
+        brush.blendMode.kind = PaintBlend::Replace;
+        brush.blendMode.texture = picture;
+        // Replacing clear texels at full strength writes the source itself; the stamp reaches every texel.
+        std::vector<Color32> texels(kSize * kSize, Color32{0, 0, 0, 0});
+        PaintStamp::Metric everywhere;
+        everywhere.xx = everywhere.yy = 1.0f / 512.0f;
+        everywhere.centreX = everywhere.centreY = kSize / 2.0f;
+        const PixelRect rect{0, 0, kSize, kSize};
+        brush.PaintTexels(texels, {}, kSize, kSize, rect, everywhere);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!(texels[static_cast<size_t>(y * kSize + x)] == Color32::From(brush.SourceAt(x, y, kSize, kSize))))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << "texels that differ from SourceAt";
+    }
+}
+
 TEST_F(PaintStampTest, PngBytesLoadScaledToTheTextureAndBadBytesChangeNothing) {
     Surface s = MakeQuad(4);
     auto* picture = runtime->CreateOwned<Texture2D>(2, 2);

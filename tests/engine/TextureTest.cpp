@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -268,6 +269,103 @@ TEST_F(TextureTest, TemporaryRenderTexturesAndBlitCopyAPicture) {
     RenderTexture::ReleaseTemporary(temporary);
     runtime->Step();
     EXPECT_FALSE(held) << "released at the end of the frame";
+}
+
+/// A scaled copy's texel worked out the slow way: a clamped bilinear sample at the texel's centre.
+Color32 ScaledTexel(const Texture2D& source, int x, int y, int width, int height) {
+    const std::vector<Color32>& texels = source.RawPixels();
+    const auto at = [&](int sx, int sy) {
+        sx = std::clamp(sx, 0, source.Width() - 1);
+        sy = std::clamp(sy, 0, source.Height() - 1);
+        return texels[static_cast<size_t>(sy) * static_cast<size_t>(source.Width()) + static_cast<size_t>(sx)].ToColor();
+    };
+    const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) * static_cast<float>(source.Width()) - 0.5f;
+    const float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * static_cast<float>(source.Height()) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0);
+    const float ty = fy - static_cast<float>(y0);
+    const Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
+    const Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+    return Color32::From(Color::LerpUnclamped(bottom, top, ty));
+}
+
+void ExpectScaledFrom(const Texture2D& copy, const Texture2D& source) {
+    const std::vector<Color32>& texels = copy.RawPixels();
+    int wrong = 0;
+    for (int y = 0; y < copy.Height(); ++y)
+        for (int x = 0; x < copy.Width(); ++x) {
+            Color32 expected = ScaledTexel(source, x, y, copy.Width(), copy.Height());
+            if (copy.Format() == TextureFormat::RGB24) expected.a = 255;
+            if (!(texels[static_cast<size_t>(y) * static_cast<size_t>(copy.Width()) + static_cast<size_t>(x)] == expected))
+                ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "texels that differ from a per-texel sample";
+}
+
+TEST_F(TextureTest, ScaledCopiesMatchASampleAtEachTexelsCentre) {
+    struct Case {
+        const char* name;
+        int sourceWidth, sourceHeight, width, height;
+        TextureFormat format;
+    };
+    const Case cases[] = {
+        {"twice the size", 16, 16, 32, 32, TextureFormat::RGBA32},
+        {"half the size", 32, 32, 16, 16, TextureFormat::RGBA32},
+        {"uneven ratios up", 7, 5, 13, 11, TextureFormat::RGBA32},
+        {"uneven ratios down", 13, 11, 4, 3, TextureFormat::RGBA32},
+        {"one texel spread", 1, 1, 5, 3, TextureFormat::RGBA32},
+        {"one axis only", 9, 9, 9, 4, TextureFormat::RGBA32},
+        {"into an opaque format", 6, 6, 10, 10, TextureFormat::RGB24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* source = runtime->CreateOwned<Texture2D>(c.sourceWidth, c.sourceHeight, TextureFormat::RGBA32);
+        uint32_t noise = 12345u;
+        for (Color32& texel : source->EditPixels()) {
+            noise = noise * 1664525u + 1013904223u;
+            texel = {static_cast<uint8_t>(noise >> 24), static_cast<uint8_t>(noise >> 16), static_cast<uint8_t>(noise >> 8),
+                     static_cast<uint8_t>(noise >> 4)};
+        }
+        auto* copy = runtime->CreateOwned<Texture2D>(c.width, c.height, c.format);
+        copy->CopyScaled(*source);
+        ExpectScaledFrom(*copy, *source);
+    }
+}
+
+TEST_F(TextureTest, AScaledCopyIsSharedUntilEitherSideChanges) {
+    Texture2D* source = Gradient(*runtime, 8, 8, TextureFormat::RGBA32);
+    auto* first = runtime->CreateOwned<Texture2D>(12, 12, TextureFormat::RGBA32);
+    auto* second = runtime->CreateOwned<Texture2D>(12, 12, TextureFormat::RGBA32);
+    first->CopyScaled(*source);
+    second->CopyScaled(*source);
+    EXPECT_TRUE(second->SharesPixelsWith(*first)) << "scaled once";
+
+    // Painting one copy leaves the other as scaled.
+    first->SetPixel(3, 3, Color::Red());
+    EXPECT_EQ(first->GetPixel(3, 3), Color::Red());
+    ExpectScaledFrom(*second, *source);
+
+    // A changed source is scaled afresh, and so is one asked for at another size or format.
+    source->SetPixel(4, 4, Color::Blue());
+    second->CopyScaled(*source);
+    ExpectScaledFrom(*second, *source);
+    auto* opaque = runtime->CreateOwned<Texture2D>(12, 12, TextureFormat::RGB24);
+    opaque->CopyScaled(*source);
+    ExpectScaledFrom(*opaque, *source);
+    auto* smaller = runtime->CreateOwned<Texture2D>(5, 5, TextureFormat::RGBA32);
+    smaller->CopyScaled(*source);
+    ExpectScaledFrom(*smaller, *source);
+
+    // Resized as it copies: the size asked for, scaled; at the source's own size, shared.
+    auto* resized = runtime->CreateOwned<Texture2D>(1, 1, TextureFormat::RGB24);
+    resized->CopyScaled(*source, 7, 3, TextureFormat::RGBA32);
+    ASSERT_EQ(resized->Width(), 7);
+    ASSERT_EQ(resized->Height(), 3);
+    EXPECT_EQ(resized->Format(), TextureFormat::RGBA32);
+    ExpectScaledFrom(*resized, *source);
+    resized->CopyScaled(*source, 8, 8, TextureFormat::RGBA32);
+    EXPECT_TRUE(resized->SharesPixelsWith(*source));
 }
 
 TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
