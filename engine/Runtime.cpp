@@ -157,8 +157,13 @@ Runtime::~Runtime() {
         if (task && task->root) task->root.destroy();
     impl->tasks.clear();
     ownedObjects.clear();
-    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services[*it].reset();
     currentRuntime = previousCurrent;
+}
+
+size_t Runtime::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Runtime& Runtime::Current() {
@@ -540,16 +545,22 @@ std::vector<GameObject*> Runtime::SceneObjects(bool includeInactive) const {
     return found;
 }
 
-GameObject* Runtime::Find(std::string_view objectName) const {
-    for (GameObject* object : SceneObjects(false))
-        if (object->GetName() == objectName) return object;
+GameObject* Runtime::FirstSceneObject(bool includeInactive, const std::function<bool(const GameObject&)>& test) const {
+    for (const auto& object : impl->objects) {
+        if (!object || object->IsPrefab() || object->IsMarkedForDestroy()) continue;
+        if (!includeInactive && !object->activeInHierarchy) continue;
+        if (test(*object)) return object.get();
+    }
     return nullptr;
 }
 
+GameObject* Runtime::Find(std::string_view objectName) const {
+    // The name field itself: GetName copies it, and a look-up compares every object's.
+    return FirstSceneObject(false, [objectName](const GameObject& object) { return object.name == objectName; });
+}
+
 GameObject* Runtime::FindWithTag(std::string_view tag) const {
-    for (GameObject* object : SceneObjects(false))
-        if (object->Tag() == tag) return object;
-    return nullptr;
+    return FirstSceneObject(false, [tag](const GameObject& object) { return object.Tag() == tag; });
 }
 
 GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform* parent, bool worldPositionStays) {
