@@ -305,6 +305,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent, std::uni
     if (parent) {
         raw->transform->parent = parent->transform;
         parent->transform->children.push_back(raw->transform);
+        Structure::Changed();
     }
     raw->activeInHierarchy = !raw->IsPrefab() && (!parent || parent->activeInHierarchy);
     return raw;
@@ -362,6 +363,7 @@ void Runtime::RemoveFromLists(Component* c) {
 void Runtime::SetComponentEnabled(Component* c, bool value) {
     if (c->enabled == value) return;
     c->enabled = value;
+    Structure::Changed();
     if (c->IsMarkedForDestroy() || c->owner->IsPrefab() || buildingScene) return;
     if (!c->owner->activeInHierarchy) return;
     if (value) {
@@ -421,6 +423,7 @@ void Runtime::MarkForDestroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    Structure::Changed();
     for (GameObject* o : subtree) {
         o->markedForDestroy = true;
         for (auto& c : o->components) {
@@ -440,6 +443,7 @@ void Runtime::MarkForDestroy(Component* component) {
         return;
     }
     component->markedForDestroy = true;
+    Structure::Changed();
     RemoveFromLists(component);
     StopOwnedWork(component);
     impl->destroyComponents.push_back(component->Id());
@@ -460,6 +464,7 @@ void Runtime::DestroyObjectAsset(Object* object) {
 void Runtime::FlushDestroyed() {
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!impl->destroyObjects.empty() || !impl->destroyComponents.empty()) {
+        Structure::Changed();
         auto components = std::move(impl->destroyComponents);
         impl->destroyComponents.clear();
         for (ObjectId id : components) {
@@ -635,6 +640,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             rootTransform->parent = parent;
             parent->children.push_back(rootTransform);
         }
+        Structure::Changed();
     } else {
         rootTransform->localPosition = sourceRoot->Position();
         rootTransform->localRotation = sourceRoot->Rotation();
