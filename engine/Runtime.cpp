@@ -117,6 +117,7 @@ private:
 struct Runtime::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null where freed until compaction
     size_t freedObjects = 0;  // null slots in `objects`
+    size_t firstFreedSlot = 0;  // the lowest of them: the objects before it keep their slots
     ComponentList update{0};
     ComponentList lateUpdate{1};
     ComponentList fixedUpdate{2};
@@ -131,6 +132,15 @@ struct Runtime::Impl {
     uint64_t nextDelayedSerial = 1;
     int64_t fixedStepCount = 0;
     size_t finishedTasks = 0;  // ended since the task list was last compacted
+    // Unfinished tasks per owner slot: every destroyed or deactivated component stops its sequences, and most
+    // have none, so most stops need no pass over every task.
+    std::unordered_map<uint32_t, uint32_t> unfinishedByOwner;
+    void TaskEnded(RoutineTask& task) {
+        task.finished = true;
+        ++finishedTasks;
+        auto it = unfinishedByOwner.find(task.owner.index);
+        if (it != unfinishedByOwner.end() && --it->second == 0) unfinishedByOwner.erase(it);
+    }
     bool inEndOfFramePhase = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
 };
@@ -516,8 +526,10 @@ void Runtime::FlushDestroyed() {
     // Compacted only after frees, and renumbered in the same pass: most frames free nothing.
     if (impl->freedObjects == 0) return;
     impl->freedObjects = 0;
-    std::erase(impl->objects, nullptr);
-    for (size_t i = 0; i < impl->objects.size(); ++i) impl->objects[i]->runtimeSlot = i;
+    auto& objects = impl->objects;
+    objects.erase(std::remove(objects.begin() + static_cast<std::ptrdiff_t>(impl->firstFreedSlot), objects.end(), nullptr),
+                  objects.end());
+    for (size_t i = impl->firstFreedSlot; i < objects.size(); ++i) objects[i]->runtimeSlot = i;
 }
 
 void Runtime::FreeObject(GameObject* object) {
@@ -528,6 +540,7 @@ void Runtime::FreeObject(GameObject* object) {
     std::unique_ptr<GameObject>& slot = impl->objects[object->runtimeSlot];
     assert(slot.get() == object && "an object's slot was not kept up to date");
     slot.reset();
+    impl->firstFreedSlot = impl->freedObjects == 0 ? object->runtimeSlot : std::min(impl->firstFreedSlot, object->runtimeSlot);
     ++impl->freedObjects;
 }
 
@@ -760,6 +773,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     RoutineTask* raw = task.get();
     impl->tasks.push_back(std::move(task));
     impl->taskBySerial[raw->serial] = raw;
+    ++impl->unfinishedByOwner[raw->owner.index];
     uint64_t serial = raw->serial;
 
     raw->running = true;
@@ -767,8 +781,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     raw->running = false;
     if (raw->root.done() || raw->stopRequested) {
         ReportSequenceError(raw->root, raw->owner);
-        raw->finished = true;
-        ++impl->finishedTasks;
+        impl->TaskEnded(*raw);
         impl->taskBySerial.erase(raw->serial);
         raw->root.destroy();
         raw->root = {};
@@ -791,16 +804,15 @@ void Runtime::StopRoutine(RoutineHandle handle) {
         task->stopRequested = true;  // its frame is destroyed once it suspends
         return;
     }
-    task->finished = true;
-    ++impl->finishedTasks;
+    impl->TaskEnded(*task);
     impl->taskBySerial.erase(it);
     if (task->root) task->root.destroy();
     task->root = {};
 }
 
 void Runtime::StopRoutinesOf(const Component* owner) {
-    if (impl->taskBySerial.empty()) return;
     ObjectId id = owner->Id();
+    if (!impl->unfinishedByOwner.contains(id.index)) return;
     std::vector<uint64_t> serials;
     for (auto& task : impl->tasks)
         if (task && !task->finished && task->owner == id) serials.push_back(task->serial);
