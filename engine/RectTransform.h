@@ -134,6 +134,18 @@ private:
     };
     static inline uint64_t layoutVersion = 1;
     mutable KeptRect kept;
+    // The nearest canvas, kept against the Structure version it was found at. A copy keeps none.
+    struct KeptCanvas {
+        KeptCanvas() = default;
+        KeptCanvas(const KeptCanvas&) {}
+        KeptCanvas& operator=(const KeptCanvas&) {
+            structure = 0;
+            return *this;
+        }
+        uint64_t structure = 0;
+        Canvas* canvas = nullptr;
+    };
+    mutable KeptCanvas keptCanvas;
 };
 
 }  // namespace Engine

@@ -591,6 +591,9 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
 
     // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
     std::unordered_map<uint32_t, ObjectId> map;
+    size_t ids = 0;
+    for (const GameObject* source : sources) ids += 1 + source->components.size();
+    map.reserve(ids);
     for (GameObject* source : sources) {
         map[source->Id().index] = ObjectRegistry::Reserve();
         for (auto& c : source->components) map[c->Id().index] = ObjectRegistry::Reserve();
