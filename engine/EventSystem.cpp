@@ -61,15 +61,24 @@ bool CanvasesAboveEnabled(const Canvas* canvas) {
 }
 
 /// The graphics a sorting canvas draws, in drawing order; nested canvases that sort on their own are left out.
-void CollectGraphics(Transform* t, const Canvas* sortingCanvas, std::vector<UI::Graphic*>& out) {
+/// `nested` gets every nested canvas looked at, with the overrideSorting it had.
+void CollectGraphics(Transform* t, const Canvas* sortingCanvas, std::vector<UI::Graphic*>& out,
+                     std::vector<std::pair<Ref<Canvas>, bool>>& nested) {
     GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
+    bool ownSorting = false;
     if (object != sortingCanvas->GetGameObject()) {
-        for (Canvas* nested : object->GetComponents<Canvas>())
-            if (nested->Enabled() && nested->overrideSorting) return;
+        for (const auto& component : object->Components()) {
+            auto* canvas = LiveComponentAs<Canvas>(component.get());
+            if (!canvas) continue;
+            nested.emplace_back(canvas, canvas->overrideSorting);
+            ownSorting = ownSorting || (canvas->Enabled() && canvas->overrideSorting);
+        }
     }
-    for (UI::Graphic* graphic : object->GetComponents<UI::Graphic>()) out.push_back(graphic);
-    for (Transform* child : t->Children()) CollectGraphics(child, sortingCanvas, out);
+    if (ownSorting) return;
+    for (const auto& component : object->Components())
+        if (auto* graphic = LiveComponentAs<UI::Graphic>(component.get())) out.push_back(graphic);
+    for (Transform* child : t->Children()) CollectGraphics(child, sortingCanvas, out, nested);
 }
 
 }  // namespace
@@ -117,12 +126,30 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (a->EffectiveSortingOrder() != b->EffectiveSortingOrder()) return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
         return a->Serial() < b->Serial();
     });
+    // What each canvas draws changes far less often than it is hit-tested (every touch, every pointer query):
+    // the lists are kept while nothing is added, removed, switched on or off or re-parented, and no nested
+    // canvas they passed changed whether it sorts on its own.
+    const bool nestedAsSeen = std::all_of(drawnNested.begin(), drawnNested.end(), [](const auto& seen) {
+        const Canvas* canvas = seen.first.Get();
+        return canvas && canvas->overrideSorting == seen.second;
+    });
+    if (drawnStructure != Structure::Version() || !nestedAsSeen) {
+        drawn.clear();
+        drawnNested.clear();
+        drawnStructure = Structure::Version();
+    }
     // Bottom to top, then reversed: the topmost hit comes first.
     for (Canvas* canvas : sorting) {
-        std::vector<UI::Graphic*> graphics;
-        CollectGraphics(canvas->GetTransform(), canvas, graphics);
-        for (size_t depth = 0; depth < graphics.size(); ++depth) {
-            UI::Graphic* graphic = graphics[depth];
+        auto entry = std::find_if(drawn.begin(), drawn.end(), [canvas](const DrawnGraphics& d) { return d.canvas == canvas; });
+        if (entry == drawn.end()) {
+            drawn.push_back({canvas, {}});
+            CollectGraphics(canvas->GetTransform(), canvas, drawn.back().graphics, drawnNested);
+            entry = drawn.end() - 1;
+        }
+        // By index: a nested hit test from inside a raycast may rebuild the lists.
+        const size_t at = static_cast<size_t>(entry - drawn.begin());
+        for (size_t depth = 0; at < drawn.size() && depth < drawn[at].graphics.size(); ++depth) {
+            UI::Graphic* graphic = drawn[at].graphics[depth];
             if (!graphic->Raycast(eventData.position)) continue;
             RaycastResult hit;
             hit.gameObject = graphic->GetGameObject();

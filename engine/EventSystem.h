@@ -13,6 +13,11 @@
 
 namespace Engine {
 
+class Canvas;
+namespace UI {
+class Graphic;
+}
+
 class EventSystem : public Component {
 public:
     /// Movement in screen pixels after which a press becomes a drag.
@@ -50,6 +55,14 @@ private:
     void ProcessDrag(PointerEventData& data);
     void ProcessRelease(PointerEventData& data, bool canceled);
     void UpdateRaycast(PointerEventData& data) const;
+
+    struct DrawnGraphics {
+        const Canvas* canvas = nullptr;
+        std::vector<UI::Graphic*> graphics;  // in drawing order
+    };
+    mutable std::vector<DrawnGraphics> drawn;  // per sorting canvas, collected at Structure version drawnStructure
+    mutable std::vector<std::pair<Ref<Canvas>, bool>> drawnNested;  // nested canvases passed, with overrideSorting
+    mutable uint64_t drawnStructure = 0;
 
     std::map<int, PointerEventData> pointers;
     Ref<GameObject> selected;

@@ -31,12 +31,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     if (!raw->traits) raw->traits = &ComponentTraits::Of<Transform>();
     components.push_back(std::move(component));
+    Structure::Changed();
     Runtime::Current().OnComponentAttached(raw);
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
+    Structure::Changed();
     Runtime::Current().ActivateChanged(this);
 }
 

@@ -119,9 +119,9 @@ T* Component::GetComponentInParent() const {
 
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-    for (GameObject* go : SceneObjects(includeInactive))
-        if (T* found = go->GetComponent<T>()) return found;
-    return nullptr;
+    T* found = nullptr;
+    FirstSceneObject(includeInactive, [&found](const GameObject& go) { return (found = go.GetComponent<T>()) != nullptr; });
+    return found;
 }
 
 template <class T>

@@ -71,6 +71,17 @@ private:
 
 class Runtime;
 
+/// Which objects and components are live, active and enabled, and how objects nest, as one number that every
+/// such change bumps: caches of passes over the hierarchy (the UI layout) compare it instead of walking again.
+class Structure {
+public:
+    static uint64_t Version() { return version; }
+    static void Changed() { ++version; }
+
+private:
+    static inline uint64_t version = 1;
+};
+
 class Object {
 public:
     Object();

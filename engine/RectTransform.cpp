@@ -124,8 +124,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Canvas* RectTransform::GetCanvas() const {
-    GameObject* object = GetGameObject();
-    return object ? object->GetComponentInParent<Canvas>(true) : nullptr;
+    // Every hit test and screen point asks; the answer changes only with the hierarchy or its components.
+    if (keptCanvas.structure != Structure::Version()) {
+        GameObject* object = GetGameObject();
+        keptCanvas.canvas = object ? object->GetComponentInParent<Canvas>(true) : nullptr;
+        keptCanvas.structure = Structure::Version();
+    }
+    return keptCanvas.canvas;
 }
 
 Camera* RectTransform::ScreenCamera() const {

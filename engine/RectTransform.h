@@ -51,7 +51,12 @@ public:
         return transform && transform->IsRect() ? static_cast<const RectTransform*>(transform) : nullptr;
     }
     /// Tells every rectangle that some parent changed (re-parenting, copying), so none answers a kept rectangle.
-    static void HierarchyChanged() { ++layoutVersion; }
+    static void HierarchyChanged() {
+        ++layoutVersion;
+        Structure::Changed();
+    }
+    /// Bumped by every change of any rectangle's layout or of the hierarchy.
+    static uint64_t LayoutVersion() { return layoutVersion; }
 
     const Vector2& AnchorMin() const { return anchorMin; }
     /// Moves the anchors; the anchored position and size delta stay, so the rectangle moves and may resize.
@@ -129,6 +134,18 @@ private:
     };
     static inline uint64_t layoutVersion = 1;
     mutable KeptRect kept;
+    // The nearest canvas, kept against the Structure version it was found at. A copy keeps none.
+    struct KeptCanvas {
+        KeptCanvas() = default;
+        KeptCanvas(const KeptCanvas&) {}
+        KeptCanvas& operator=(const KeptCanvas&) {
+            structure = 0;
+            return *this;
+        }
+        uint64_t structure = 0;
+        Canvas* canvas = nullptr;
+    };
+    mutable KeptCanvas keptCanvas;
 };
 
 }  // namespace Engine

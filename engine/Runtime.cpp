@@ -117,6 +117,7 @@ private:
 struct Runtime::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null where freed until compaction
     size_t freedObjects = 0;  // null slots in `objects`
+    size_t firstFreedSlot = 0;  // the lowest of them: the objects before it keep their slots
     ComponentList update{0};
     ComponentList lateUpdate{1};
     ComponentList fixedUpdate{2};
@@ -131,6 +132,15 @@ struct Runtime::Impl {
     uint64_t nextDelayedSerial = 1;
     int64_t fixedStepCount = 0;
     size_t finishedTasks = 0;  // ended since the task list was last compacted
+    // Unfinished tasks per owner slot: every destroyed or deactivated component stops its sequences, and most
+    // have none, so most stops need no pass over every task.
+    std::unordered_map<uint32_t, uint32_t> unfinishedByOwner;
+    void TaskEnded(RoutineTask& task) {
+        task.finished = true;
+        ++finishedTasks;
+        auto it = unfinishedByOwner.find(task.owner.index);
+        if (it != unfinishedByOwner.end() && --it->second == 0) unfinishedByOwner.erase(it);
+    }
     bool inEndOfFramePhase = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
 };
@@ -157,8 +167,13 @@ Runtime::~Runtime() {
         if (task && task->root) task->root.destroy();
     impl->tasks.clear();
     ownedObjects.clear();
-    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services[*it].reset();
     currentRuntime = previousCurrent;
+}
+
+size_t Runtime::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Runtime& Runtime::Current() {
@@ -300,6 +315,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent, std::uni
     if (parent) {
         raw->transform->parent = parent->transform;
         parent->transform->children.push_back(raw->transform);
+        Structure::Changed();
     }
     raw->activeInHierarchy = !raw->IsPrefab() && (!parent || parent->activeInHierarchy);
     return raw;
@@ -357,6 +373,7 @@ void Runtime::RemoveFromLists(Component* c) {
 void Runtime::SetComponentEnabled(Component* c, bool value) {
     if (c->enabled == value) return;
     c->enabled = value;
+    Structure::Changed();
     if (c->IsMarkedForDestroy() || c->owner->IsPrefab() || buildingScene) return;
     if (!c->owner->activeInHierarchy) return;
     if (value) {
@@ -416,6 +433,7 @@ void Runtime::MarkForDestroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    Structure::Changed();
     for (GameObject* o : subtree) {
         o->markedForDestroy = true;
         for (auto& c : o->components) {
@@ -435,6 +453,7 @@ void Runtime::MarkForDestroy(Component* component) {
         return;
     }
     component->markedForDestroy = true;
+    Structure::Changed();
     RemoveFromLists(component);
     StopOwnedWork(component);
     impl->destroyComponents.push_back(component->Id());
@@ -455,6 +474,7 @@ void Runtime::DestroyObjectAsset(Object* object) {
 void Runtime::FlushDestroyed() {
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!impl->destroyObjects.empty() || !impl->destroyComponents.empty()) {
+        Structure::Changed();
         auto components = std::move(impl->destroyComponents);
         impl->destroyComponents.clear();
         for (ObjectId id : components) {
@@ -506,8 +526,10 @@ void Runtime::FlushDestroyed() {
     // Compacted only after frees, and renumbered in the same pass: most frames free nothing.
     if (impl->freedObjects == 0) return;
     impl->freedObjects = 0;
-    std::erase(impl->objects, nullptr);
-    for (size_t i = 0; i < impl->objects.size(); ++i) impl->objects[i]->runtimeSlot = i;
+    auto& objects = impl->objects;
+    objects.erase(std::remove(objects.begin() + static_cast<std::ptrdiff_t>(impl->firstFreedSlot), objects.end(), nullptr),
+                  objects.end());
+    for (size_t i = impl->firstFreedSlot; i < objects.size(); ++i) objects[i]->runtimeSlot = i;
 }
 
 void Runtime::FreeObject(GameObject* object) {
@@ -518,6 +540,7 @@ void Runtime::FreeObject(GameObject* object) {
     std::unique_ptr<GameObject>& slot = impl->objects[object->runtimeSlot];
     assert(slot.get() == object && "an object's slot was not kept up to date");
     slot.reset();
+    impl->firstFreedSlot = impl->freedObjects == 0 ? object->runtimeSlot : std::min(impl->firstFreedSlot, object->runtimeSlot);
     ++impl->freedObjects;
 }
 
@@ -540,16 +563,22 @@ std::vector<GameObject*> Runtime::SceneObjects(bool includeInactive) const {
     return found;
 }
 
-GameObject* Runtime::Find(std::string_view objectName) const {
-    for (GameObject* object : SceneObjects(false))
-        if (object->GetName() == objectName) return object;
+GameObject* Runtime::FirstSceneObject(bool includeInactive, const std::function<bool(const GameObject&)>& test) const {
+    for (const auto& object : impl->objects) {
+        if (!object || object->IsPrefab() || object->IsMarkedForDestroy()) continue;
+        if (!includeInactive && !object->activeInHierarchy) continue;
+        if (test(*object)) return object.get();
+    }
     return nullptr;
 }
 
+GameObject* Runtime::Find(std::string_view objectName) const {
+    // The name field itself: GetName copies it, and a look-up compares every object's.
+    return FirstSceneObject(false, [objectName](const GameObject& object) { return object.name == objectName; });
+}
+
 GameObject* Runtime::FindWithTag(std::string_view tag) const {
-    for (GameObject* object : SceneObjects(false))
-        if (object->Tag() == tag) return object;
-    return nullptr;
+    return FirstSceneObject(false, [tag](const GameObject& object) { return object.Tag() == tag; });
 }
 
 GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform* parent, bool worldPositionStays) {
@@ -562,6 +591,9 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
 
     // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
     std::unordered_map<uint32_t, ObjectId> map;
+    size_t ids = 0;
+    for (const GameObject* source : sources) ids += 1 + source->components.size();
+    map.reserve(ids);
     for (GameObject* source : sources) {
         map[source->Id().index] = ObjectRegistry::Reserve();
         for (auto& c : source->components) map[c->Id().index] = ObjectRegistry::Reserve();
@@ -624,6 +656,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             rootTransform->parent = parent;
             parent->children.push_back(rootTransform);
         }
+        Structure::Changed();
     } else {
         rootTransform->localPosition = sourceRoot->Position();
         rootTransform->localRotation = sourceRoot->Rotation();
@@ -743,6 +776,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     RoutineTask* raw = task.get();
     impl->tasks.push_back(std::move(task));
     impl->taskBySerial[raw->serial] = raw;
+    ++impl->unfinishedByOwner[raw->owner.index];
     uint64_t serial = raw->serial;
 
     raw->running = true;
@@ -750,8 +784,7 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     raw->running = false;
     if (raw->root.done() || raw->stopRequested) {
         ReportSequenceError(raw->root, raw->owner);
-        raw->finished = true;
-        ++impl->finishedTasks;
+        impl->TaskEnded(*raw);
         impl->taskBySerial.erase(raw->serial);
         raw->root.destroy();
         raw->root = {};
@@ -774,16 +807,15 @@ void Runtime::StopRoutine(RoutineHandle handle) {
         task->stopRequested = true;  // its frame is destroyed once it suspends
         return;
     }
-    task->finished = true;
-    ++impl->finishedTasks;
+    impl->TaskEnded(*task);
     impl->taskBySerial.erase(it);
     if (task->root) task->root.destroy();
     task->root = {};
 }
 
 void Runtime::StopRoutinesOf(const Component* owner) {
-    if (impl->taskBySerial.empty()) return;
     ObjectId id = owner->Id();
+    if (!impl->unfinishedByOwner.contains(id.index)) return;
     std::vector<uint64_t> serials;
     for (auto& task : impl->tasks)
         if (task && !task->finished && task->owner == id) serials.push_back(task->serial);

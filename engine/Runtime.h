@@ -89,19 +89,19 @@ public:
     /// The engine service of type S, created on first use with S(Runtime&).
     template <class S>
     S& Service() {
-        auto key = std::type_index(typeid(S));
-        auto it = services.find(key);
-        if (it != services.end()) return static_cast<S&>(*it->second);
+        if (S* found = FindService<S>()) return *found;
         auto created = std::make_unique<S>(*this);
         S& ref = *created;
-        services.emplace(key, std::move(created));
-        serviceOrder.push_back(key);
+        const size_t slot = ServiceSlot<S>();
+        if (slot >= services.size()) services.resize(slot + 1);
+        services[slot] = std::move(created);
+        serviceOrder.push_back(slot);
         return ref;
     }
     template <class S>
     S* FindService() {
-        auto it = services.find(std::type_index(typeid(S)));
-        return it == services.end() ? nullptr : static_cast<S*>(it->second.get());
+        const size_t slot = ServiceSlot<S>();
+        return slot < services.size() ? static_cast<S*>(services[slot].get()) : nullptr;
     }
     /// Runs `hook` every frame at `phase`, in the order hooks were added; `owner` ties it to a service.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -140,6 +140,8 @@ public:
 
     /// Every live object in the loaded scenes and the persistent set, in creation order (prefabs excluded).
     std::vector<GameObject*> SceneObjects(bool includeInactive) const;
+    /// The first of SceneObjects(includeInactive) that `test` accepts, or null, without copying the list.
+    GameObject* FirstSceneObject(bool includeInactive, const std::function<bool(const GameObject&)>& test) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -199,8 +201,16 @@ private:
     RuntimeOptions options;
     std::unique_ptr<Impl> impl;
     std::unique_ptr<SceneManager> scenes;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services;
-    std::vector<std::type_index> serviceOrder;
+    // Services are asked for many times a frame: each type has a slot number of its own for the process, so a
+    // look-up reads one entry.
+    static size_t NextServiceSlot();
+    template <class S>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    std::vector<std::unique_ptr<EngineService>> services;  // by slot
+    std::vector<size_t> serviceOrder;                      // slots in order of creation
     std::vector<std::unique_ptr<Object>> ownedObjects;
     bool quitRequested = false;
     bool quitPending = false;

@@ -18,7 +18,10 @@ Transform::Transform(const Transform& other)
     localVersion = ++transformVersionCounter;
 }
 
-void Transform::MarkChanged() { localVersion = ++transformVersionCounter; }
+void Transform::MarkChanged() {
+    localVersion = ++transformVersionCounter;
+    if (placedByLayout) ++placedMoves;
+}
 
 uint64_t Transform::Version() const {
     uint64_t version = 0;
@@ -52,7 +55,14 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     return keptWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    const uint64_t version = Version();
+    if (keptInverseVersion != version) {
+        keptInverse = glm::inverse(LocalToWorldMatrix());
+        keptInverseVersion = version;
+    }
+    return keptInverse;
+}
 
 Vector3 Transform::Position() const {
     return parent ? parent->TransformPoint(localPosition) : localPosition;
@@ -64,7 +74,13 @@ void Transform::SetPosition(const Vector3& value) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    if (!parent) return localRotation;
+    const uint64_t version = Version();
+    if (keptRotationVersion != version) {
+        keptRotation = parent->Rotation() * localRotation;
+        keptRotationVersion = version;
+    }
+    return keptRotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -205,6 +221,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::find(list.begin(), list.end(), this));
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, this);
+    Structure::Changed();
 }
 
 void Transform::SetAsLastSibling() {

@@ -83,6 +83,11 @@ public:
     /// True for a UI rectangle (RectTransform::Of casts without a type search).
     bool IsRect() const { return isRect; }
 
+    /// Marks a transform whose position a layout group owns: from now on its changes bump PlacedMoves().
+    void MarkPlacedByLayout() const { placedByLayout = true; }
+    /// Bumped whenever a transform marked by MarkPlacedByLayout changes.
+    static uint64_t PlacedMoves() { return placedMoves; }
+
 protected:
     bool isRect = false;
 
@@ -101,6 +106,13 @@ private:
     // The world matrix is asked for far more often than transforms move: kept with the Version it was made at.
     mutable Matrix4x4 keptWorld{1.0f};
     mutable uint64_t keptWorldVersion = 0;
+    // So are the world rotation (every direction query) and the inverse (every screen-to-rectangle hit test).
+    mutable Quaternion keptRotation = Rotations::Identity();
+    mutable uint64_t keptRotationVersion = 0;
+    mutable Matrix4x4 keptInverse{1.0f};
+    mutable uint64_t keptInverseVersion = 0;
+    mutable bool placedByLayout = false;  // not copied: a copy is marked by the first pass that places it
+    static inline uint64_t placedMoves = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,10 @@
 
 namespace Engine::UI {
 
+void ContentSizeFitter::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)});
+}
+
 void ContentSizeFitter::MeasureAlong(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     RectTransform* own = GetRectTransform();

@@ -16,6 +16,7 @@ public:
     void MeasureAlong(int axis) override;
     /// After the group on its object measured.
     int MeasureOrder() const override { return 1; }
+    void AppendSettings(std::vector<float>& out) const override;
 };
 
 }  // namespace Engine::UI

@@ -41,6 +41,12 @@ GridLayoutGroup::Cells GridLayoutGroup::Arrange(int count) const {
     return cells;
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                           static_cast<float>(startAxis), static_cast<float>(constraint), static_cast<float>(constraintCount)});
+}
+
 void GridLayoutGroup::MeasureAlong(int axis) {
     const int count = static_cast<int>(LaidOutChildren().size());
     const int fixed = std::max(1, constraintCount);

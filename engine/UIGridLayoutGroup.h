@@ -23,6 +23,7 @@ public:
 
     void MeasureAlong(int axis) override;
     void PlaceAlong(int axis) override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
     struct Cells {

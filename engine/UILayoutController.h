@@ -6,6 +6,8 @@
 // own children inside the size its parent gave it. Scale is ignored throughout.
 #include "engine/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class RectTransform;
 }
@@ -27,6 +29,8 @@ public:
     virtual void PlaceAlong(int axis) { (void)axis; }
     /// Among the controllers of one object, lower measures first: a fitter reads what its group measured.
     virtual int MeasureOrder() const { return 0; }
+    /// Appends every setting the pass reads (spacing, padding, fit modes...), so the pass sees when one changed.
+    virtual void AppendSettings(std::vector<float>& out) const { (void)out; }
 
     /// The rectangle it works on, or null when the object is not a UI element.
     RectTransform* GetRectTransform() const;

@@ -8,6 +8,36 @@
 
 namespace Engine::UI {
 
+namespace {
+/// Every layout element alive, prefabs included: few, and their settings are plain public fields.
+std::vector<const LayoutElement*>& Alive() {
+    static std::vector<const LayoutElement*> elements;
+    return elements;
+}
+}  // namespace
+
+LayoutElement::LayoutElement() { Alive().push_back(this); }
+
+LayoutElement::LayoutElement(const LayoutElement& other)
+    : Component(other),
+      ignoreLayout(other.ignoreLayout),
+      minWidth(other.minWidth),
+      minHeight(other.minHeight),
+      preferredWidth(other.preferredWidth),
+      preferredHeight(other.preferredHeight),
+      flexibleWidth(other.flexibleWidth),
+      flexibleHeight(other.flexibleHeight) {
+    Alive().push_back(this);
+}
+
+LayoutElement::~LayoutElement() { std::erase(Alive(), this); }
+
+void LayoutElement::AppendAllSettings(std::vector<float>& out) {
+    for (const LayoutElement* e : Alive())
+        out.insert(out.end(), {static_cast<float>(e->ignoreLayout), e->minWidth, e->minHeight, e->preferredWidth,
+                               e->preferredHeight, e->flexibleWidth, e->flexibleHeight});
+}
+
 LayoutElement::Sizes LayoutElement::SizesOf(const RectTransform& rect, int axis) {
     Sizes sizes;
     GameObject* object = rect.GetGameObject();

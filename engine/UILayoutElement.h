@@ -5,6 +5,8 @@
 // preferred 0), which only matters to a group that controls its children's sizes.
 #include "engine/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class RectTransform;
 }
@@ -13,6 +15,10 @@ namespace Engine::UI {
 
 class LayoutElement : public Component {
 public:
+    LayoutElement();
+    LayoutElement(const LayoutElement& other);
+    ~LayoutElement() override;
+
     bool ignoreLayout = false;  // groups neither place it nor count it
     float minWidth = -1.0f;
     float minHeight = -1.0f;
@@ -30,6 +36,8 @@ public:
     static Sizes SizesOf(const RectTransform& rect, int axis);
     /// Whether a group lays `rect` out: an active object not being destroyed, not marked ignoreLayout.
     static bool TakesPart(const RectTransform& rect);
+    /// Appends the settings of every layout element alive, so the layout pass sees when one changed.
+    static void AppendAllSettings(std::vector<float>& out);
 };
 
 }  // namespace Engine::UI

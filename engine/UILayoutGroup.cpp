@@ -17,9 +17,15 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> laidOut;
     if (RectTransform* own = GetRectTransform())
         for (Transform* child : own->Children())
-            if (auto* rect = RectTransform::Of(child); rect && LayoutElement::TakesPart(*rect))
+            if (auto* rect = RectTransform::Of(child); rect && LayoutElement::TakesPart(*rect)) {
+                rect->MarkPlacedByLayout();
                 laidOut.push_back(rect);
+            }
     return laidOut;
+}
+
+void LayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)});
 }
 
 void LayoutGroup::SetMeasured(int axis, float min, float preferred, float flexible) {

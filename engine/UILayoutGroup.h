@@ -29,8 +29,10 @@ public:
     float PreferredSize(int axis) const { return preferredSize[axis]; }
     float FlexibleSize(int axis) const { return flexibleSize[axis]; }
 
+    void AppendSettings(std::vector<float>& out) const override;
+
 protected:
-    /// The children laid out, in sibling order.
+    /// The children laid out, in sibling order (each marked as placed by a layout).
     std::vector<RectTransform*> LaidOutChildren() const;
     void SetMeasured(int axis, float min, float preferred, float flexible);
     /// Where leftover space goes along `axis`: 0 all after the children (left, top), 0.5 split, 1 all before.

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UILayoutController.h"
+#include "engine/UILayoutElement.h"
 
 #include <algorithm>
 
@@ -15,13 +16,36 @@ LayoutSystem::LayoutSystem(Runtime& runtime) {
 void LayoutSystem::Add(LayoutController* controller) {
     Remove(controller);
     controllers.emplace_back(controller);
+    ++controllerListVersion;
 }
 
 void LayoutSystem::Remove(const LayoutController* controller) {
     std::erase_if(controllers, [controller](const Ref<LayoutController>& c) { return !c || c.Get() == controller; });
+    ++controllerListVersion;
+}
+
+void LayoutSystem::ReadInputs(Inputs& into) const {
+    into.structure = Structure::Version();
+    into.rects = RectTransform::LayoutVersion();
+    into.placed = Transform::PlacedMoves();
+    into.controllerList = controllerListVersion;
+    into.settings.clear();
+    for (const Ref<LayoutController>& ref : controllers)
+        if (const LayoutController* controller = ref.Get()) controller->AppendSettings(into.settings);
+    LayoutElement::AppendAllSettings(into.settings);
 }
 
 void LayoutSystem::Layout(const Transform* root) {
+    ReadInputs(current);
+    if (isSettled && current == settled) return;
+    RunPass(root);
+    // Whatever the pass moved or resized bumped a version, so equal inputs mean it changed nothing.
+    if (root) return;  // a part of the UI settles nothing about the rest
+    ReadInputs(settled);
+    isSettled = settled == current;
+}
+
+void LayoutSystem::RunPass(const Transform* root) {
     struct Entry {
         LayoutController* controller;
         int depth;

@@ -31,7 +31,26 @@ public:
     void Layout(const Transform* root = nullptr);
 
 private:
+    /// What a pass reads besides the layout groups' measures: the hierarchy and its flags, every rectangle, the
+    /// positions the groups own, the controllers in order and every layout setting.
+    struct Inputs {
+        uint64_t structure = 0;
+        uint64_t rects = 0;
+        uint64_t placed = 0;
+        uint64_t controllerList = 0;
+        std::vector<float> settings;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    void ReadInputs(Inputs& into) const;
+    void RunPass(const Transform* root);
+
     std::vector<Ref<LayoutController>> controllers;  // in order of enabling
+    uint64_t controllerListVersion = 0;
+    // The inputs of the last whole pass that changed nothing: while they hold, a pass would change nothing
+    // either (it is a function of them), so it is skipped.
+    Inputs settled;
+    bool isSettled = false;
+    Inputs current;  // scratch, kept for its capacity
 };
 
 }  // namespace Engine::UI

@@ -16,6 +16,12 @@ LayoutElement::Sizes LinearLayoutGroup::ChildSizes(const RectTransform& child, i
     return sizes;
 }
 
+void LinearLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(), {spacing, static_cast<float>(controlChildWidth), static_cast<float>(controlChildHeight),
+                           static_cast<float>(childForceExpandWidth), static_cast<float>(childForceExpandHeight)});
+}
+
 void LinearLayoutGroup::MeasureAlong(int axis) {
     const std::vector<RectTransform*> children = LaidOutChildren();
     float min = 0.0f;

@@ -21,6 +21,7 @@ public:
 
     void MeasureAlong(int axis) override;
     void PlaceAlong(int axis) override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 protected:
     /// `along`: 0 a row, 1 a column.

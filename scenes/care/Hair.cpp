@@ -51,7 +51,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <random>
+#include <span>
+#include <tuple>
 
 namespace Glimmora::Scenes::Care {
 
@@ -391,9 +394,12 @@ DyeClamps ClampsOf(HairPart part) {
 
 /// Where a part's dye counts: its texels on the hair that faces the brush (the brush paints straight ahead at
 /// the doll's front). The doll faces the camera, so her right (+x in the head's space) shows on the screen's left.
-Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
+Engine::Texture2D* MakePartMask(float length, HairPart part, float headScale) {
     auto* mask = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kMaskSize, kMaskSize);
     const float cut = HairMeshes::HeadCentre().y + kTopBottomCut / headScale;
+    const Engine::Color32 white = Engine::Color32::From(Color::White());
+    const Engine::Color32 clear = Engine::Color32::From(Color::Clear());
+    std::span<Engine::Color32> pixels = mask->EditPixels();
     for (int y = 0; y < kMaskSize; ++y) {
         for (int x = 0; x < kMaskSize; ++x) {
             const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize, (static_cast<float>(y) + 0.5f) / kMaskSize};
@@ -404,11 +410,26 @@ Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
             if (part == HairPart::Right) in = in && p.x < 0.0f;
             if (part == HairPart::Top) in = in && p.y >= cut;
             if (part == HairPart::Bottom) in = in && p.y < cut;
-            mask->SetPixel(x, y, in ? Color::White() : Color::Clear());
+            pixels[static_cast<size_t>(y * kMaskSize + x)] = in ? white : clear;
         }
     }
     mask->Apply();
     return mask;
+}
+
+/// The masks are plain numbers of their inputs and never written after they are made, so every build of the
+/// step (and every counter) shares one per input for the runtime.
+class DyeMasks : public Engine::EngineService {
+public:
+    explicit DyeMasks(Engine::Runtime&) {}
+    std::map<std::tuple<float, HairPart, float>, Engine::Ref<Engine::Texture2D>> byInputs;
+};
+
+Engine::Texture2D* PartMask(float length, HairPart part, float headScale) {
+    Engine::Ref<Engine::Texture2D>& slot =
+        Engine::Runtime::Current().Service<DyeMasks>().byInputs[{length, part, headScale}];
+    if (!slot) slot = MakePartMask(length, part, headScale);
+    return slot.Get();
 }
 
 const char* PartName(HairPart part) {

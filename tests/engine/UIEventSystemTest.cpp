@@ -284,6 +284,42 @@ TEST_F(EventSystemTest, HitsListEveryGraphicUnderThePointerTopmostFirstWithTheir
     EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(EventSystemTest, HitsFollowEveryChangeBetweenTwoHitTestsOfOneFrame) {
+    // The graphics each canvas draws are kept between hit tests; each change must show in the very next one.
+    Add<Image>("Back", canvasObject, {0.0f, 0.0f}, {600.0f, 600.0f});
+    RectTransform* popup = Place("Popup", canvasObject, {0.0f, 0.0f}, {300.0f, 300.0f});
+    auto* popupCanvas = popup->GetGameObject()->AddComponent<Canvas>();
+    popupCanvas->sortingOrder = 10;
+    Add<Image>("Inner", popup->GetGameObject(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    Image* front = Add<Image>("Front", canvasObject, {0.0f, 0.0f}, {200.0f, 200.0f});
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> hits;  // topmost first
+    };
+    const std::vector<Case> cases = {
+        {"as built", [] {}, {"Front", "Inner", "Back"}},
+        {"the nested canvas sorts on its own", [&] { popupCanvas->overrideSorting = true; }, {"Inner", "Front", "Back"}},
+        {"and joins its parent again", [&] { popupCanvas->overrideSorting = false; }, {"Front", "Inner", "Back"}},
+        {"a graphic added on top", [&] { Add<Image>("Top", canvasObject, {0.0f, 0.0f}, {50.0f, 50.0f}); },
+         {"Top", "Front", "Inner", "Back"}},
+        {"one moved to the bottom", [&] { front->GetTransform()->SetAsFirstSibling(); }, {"Top", "Inner", "Back", "Front"}},
+        {"one hidden", [&] { popup->GetGameObject()->SetActive(false); }, {"Top", "Back", "Front"}},
+        {"one disabled", [&] { front->SetEnabled(false); }, {"Top", "Back"}},
+    };
+    PointerEventData probe(events);
+    probe.position = kCentre;
+    std::vector<RaycastResult> hits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        events->RaycastAll(probe, hits);
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : hits) names.push_back(hit.gameObject->GetName());
+        EXPECT_EQ(names, c.hits);
+    }
+}
+
 TEST_F(EventSystemTest, PointerOverUIFollowsTheFingerOnScreen) {
     Add<Image>("Panel", canvasObject, {0.0f, 0.0f}, {200.0f, 200.0f});
     EXPECT_EQ(EventSystem::Current(), events);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,6 +223,46 @@ TEST_F(UILayoutGroupTest, AGridFillsItsLinesFromTheStartCorner) {
         }
         EXPECT_FLOAT_EQ(grid->PreferredSize(0), c.preferred.x);
         EXPECT_FLOAT_EQ(grid->PreferredSize(1), c.preferred.y);
+    }
+}
+
+TEST_F(UILayoutGroupTest, ASettledLayoutIsRedoneAfterAnyChangeItReads) {
+    // A settled row skips its passes; each change below must still reach the next one.
+    using Row = HorizontalLayoutGroup;
+    using CellList = std::vector<RectTransform*>;
+    struct Case {
+        const char* name;
+        std::function<void(Row&, CellList&)> change;
+        std::vector<float> lefts;  // of the first three cells
+    };
+    const std::vector<Case> cases = {
+        {"a cell moved by hand is put back", [](Row&, CellList& cells) { cells[1]->SetAnchoredPosition({300.0f, 40.0f}); },
+         {0.0f, 100.0f, 200.0f}},
+        {"a cell hidden", [](Row&, CellList& cells) { cells[0]->GetGameObject()->SetActive(false); }, {0.0f, 0.0f, 100.0f}},
+        {"a cell shown again", [](Row&, CellList& cells) { cells[0]->GetGameObject()->SetActive(true); },
+         {0.0f, 100.0f, 200.0f}},
+        {"the order of cells", [](Row&, CellList& cells) { cells[2]->SetAsFirstSibling(); }, {100.0f, 200.0f, 0.0f}},
+        {"the spacing", [](Row& row, CellList&) { row.spacing = 10.0f; }, {110.0f, 220.0f, 0.0f}},
+        {"a cell's own size", [](Row&, CellList& cells) { cells[2]->SetSizeDelta({50.0f, 80.0f}); }, {60.0f, 170.0f, 0.0f}},
+        {"a layout element that asks for nothing", [](Row&, CellList& cells) { cells[2]->GetGameObject()->AddComponent<LayoutElement>(); },
+         {60.0f, 170.0f, 0.0f}},
+        {"that element's setting: ignored", [](Row&, CellList& cells) { cells[2]->GetGameObject()->GetComponent<LayoutElement>()->ignoreLayout = true; },
+         {0.0f, 110.0f, 0.0f}},
+        {"a disabled group", [](Row& row, CellList& cells) {
+             row.SetEnabled(false);
+             cells[0]->SetAnchoredPosition({-400.0f, 0.0f});
+         }, {50.0f, 110.0f, 0.0f}},
+        {"enabled again", [](Row& row, CellList&) { row.SetEnabled(true); }, {0.0f, 110.0f, 0.0f}},
+    };
+    auto* row = Panel<HorizontalLayoutGroup>();
+    std::vector<RectTransform*> cells = Cells(row, 3);
+    Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*row, cells);
+        Frames(1);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(PlacedIn(cells[i]).left, c.lefts[i], 1e-3f) << "cell " << i;
+        Frames(1);
     }
 }
 

@@ -217,6 +217,23 @@ TEST_F(UITest, CopiesOfUITemplatesStayRectangles) {
     EXPECT_NE(dynamic_cast<RectTransform*>(again->GetTransform()), nullptr);
 }
 
+TEST_F(UITest, ARectangleFindsItsNearestCanvasAfterEveryChangeAbove) {
+    // The nearest canvas is kept between questions; each change must show in the next answer.
+    RectTransform* panel = Place("Panel", canvasObject, {0.0f, 0.0f}, {400.0f, 400.0f});
+    RectTransform* label = Place("Label", panel->GetGameObject(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    GameObject* other = GameObject::CreateWithTransform<RectTransform>("Other canvas");
+    auto* otherCanvas = other->AddComponent<Canvas>();
+    EXPECT_EQ(label->GetCanvas(), canvas);
+    auto* nested = panel->GetGameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(label->GetCanvas(), nested) << "a canvas added above";
+    Destroy(nested);
+    EXPECT_EQ(label->GetCanvas(), canvas) << "that canvas being destroyed";
+    panel->SetParent(other->GetTransform());
+    EXPECT_EQ(label->GetCanvas(), otherCanvas) << "a parent moved under another canvas";
+    label->SetParent(nullptr);
+    EXPECT_EQ(label->GetCanvas(), nullptr) << "taken out of every canvas";
+}
+
 }  // namespace
 
 namespace {
