@@ -36,6 +36,22 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+/// Whether no step down from `root` along `relative` (no "..") is a link, up to the first step that is not there
+/// or is no folder: what such a path names lies where it reads, inside `root`, so resolving every link of it
+/// (a stat and a link read per component, for the root and again for the path) would only say so. False when a
+/// step is a link or cannot be looked at.
+bool NoLinkBelow(const fs::path& root, const fs::path& relative) {
+    fs::path at = root;
+    for (const fs::path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        at /= part;
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+        if (S_ISLNK(info.st_mode)) return false;
+    }
+    return true;
+}
+
 fs::path WithoutTrailingSeparator(fs::path path) {
     if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
     return path;
@@ -167,6 +183,7 @@ std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::stri
     for (const fs::path& part : relative)
         if (part == "..") return refuse("it steps out with \"..\"");
     fs::path full = WithoutTrailingSeparator((root / relative).lexically_normal());
+    if (NoLinkBelow(root, relative.lexically_normal())) return full;
     // Links are followed as the system will follow them; what they reach must still be inside.
     std::error_code ec;
     fs::path realRoot = fs::weakly_canonical(root, ec);

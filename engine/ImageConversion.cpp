@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -148,6 +151,62 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
     return png;
 }
 
+/// The pictures encoded last and their files, for every thread that encodes: a level saves many pictures that are
+/// pixel for pixel ones saved before (plain layers, a look left as it was), and encoding is nearly all of a
+/// picture's cost. Each is kept as a copy of its pixels, compared whole before its file is reused, so no texture's
+/// store is held and a hash collision cannot hand out another picture's file.
+class RecentEncodings {
+public:
+    std::vector<uint8_t> Encode(const std::vector<Color32>& pixels, int width, int height, TextureFormat format,
+                                std::string& error) {
+        const size_t count = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
+        if (count == 0 || pixels.size() < count) return EncodePixels(pixels, width, height, format, error);
+        const std::string_view used(reinterpret_cast<const char*>(pixels.data()), count * sizeof(Color32));
+        const size_t hash = std::hash<std::string_view>{}(used);
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = kept.begin(); it != kept.end(); ++it) {
+                if (it->hash != hash || it->width != width || it->height != height || it->format != format ||
+                    it->pixels != used)
+                    continue;
+                kept.splice(kept.begin(), kept, it);
+                return kept.front().png;
+            }
+        }
+        std::vector<uint8_t> png = EncodePixels(pixels, width, height, format, error);
+        if (png.empty()) return png;
+        std::lock_guard lock(mutex);
+        kept.push_front({hash, width, height, format, std::string(used), png});
+        keptBytes += used.size();
+        while (keptBytes > kMaxKeptBytes && kept.size() > 1) {
+            keptBytes -= kept.back().pixels.size();
+            kept.pop_back();
+        }
+        return png;
+    }
+
+private:
+    // A level's pictures several times over.
+    static constexpr size_t kMaxKeptBytes = size_t{16} << 20;
+    struct Entry {
+        size_t hash;
+        int width;
+        int height;
+        TextureFormat format;
+        std::string pixels;
+        std::vector<uint8_t> png;
+    };
+    std::mutex mutex;
+    std::list<Entry> kept;  // most recently used first
+    size_t keptBytes = 0;
+};
+
+std::vector<uint8_t> EncodeRemembered(const std::vector<Color32>& pixels, int width, int height, TextureFormat format,
+                                      std::string& error) {
+    static RecentEncodings recent;
+    return recent.Encode(pixels, width, height, format, error);
+}
+
 }  // namespace
 
 // Written here rather than by stb, whose encoder tries five filters on every row and compresses with its own slow
@@ -155,7 +214,7 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
 // smooth shading, and libdeflate's fastest level: a few milliseconds for files not much larger.
 std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     std::string error;
-    std::vector<uint8_t> png = EncodePixels(texture.RawPixels(), texture.Width(), texture.Height(), texture.Format(), error);
+    std::vector<uint8_t> png = EncodeRemembered(texture.RawPixels(), texture.Width(), texture.Height(), texture.Format(), error);
     if (png.empty()) Log::Error(fmt::format("EncodeToPNG: '{}' could not be encoded: {}", texture.GetName(), error));
     return png;
 }
@@ -168,7 +227,7 @@ bool ImageConversion::WritePNGLater(const Texture2D& texture, std::string_view f
     const TextureFormat format = texture.Format();
     return Files::WriteLater(fileName, [pixels, width, height, format] {
         std::string error;
-        std::vector<uint8_t> png = EncodePixels(*pixels, width, height, format, error);
+        std::vector<uint8_t> png = EncodeRemembered(*pixels, width, height, format, error);
         if (png.empty()) throw std::runtime_error("the picture could not be encoded: " + error);
         return std::string(reinterpret_cast<const char*>(png.data()), png.size());
     });

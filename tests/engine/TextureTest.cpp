@@ -95,6 +95,32 @@ TEST_F(TextureTest, PngRoundTripKeepsThePixels) {
     EXPECT_NE(pattern->GetPixel(0, 0), pattern->GetPixel(4, 0)) << "the checker has two colours";
 }
 
+TEST_F(TextureTest, APictureChangedAfterItWasEncodedEncodesItsNewPixels) {
+    // Encodings are remembered by content: a changed pixel, another size or format must never get the old file.
+    Texture2D* texture = Gradient(*runtime, 16, 16, TextureFormat::RGBA32);
+    const std::vector<uint8_t> first = texture->EncodeToPNG();
+    EXPECT_EQ(Gradient(*runtime, 16, 16, TextureFormat::RGBA32)->EncodeToPNG(), first) << "the same pixels, the same file";
+    texture->SetPixel(15, 15, Color32{1, 2, 3, 4}.ToColor());
+    texture->Apply();
+    auto* decoded = runtime->CreateOwned<Texture2D>(2, 2);
+    ASSERT_TRUE(ImageConversion::LoadImage(decoded, texture->EncodeToPNG()));
+    EXPECT_EQ(decoded->GetPixels32(), texture->GetPixels32());
+    // One store read as 16x16, then as 8x32: the same bytes, another picture.
+    Texture2D* tall = Gradient(*runtime, 8, 32, TextureFormat::RGBA32);
+    tall->SetPixels32(Gradient(*runtime, 16, 16, TextureFormat::RGBA32)->GetPixels32());
+    tall->Apply();
+    ASSERT_TRUE(ImageConversion::LoadImage(decoded, tall->EncodeToPNG()));
+    EXPECT_EQ(decoded->Width(), 8);
+    EXPECT_EQ(decoded->GetPixels32(), tall->GetPixels32());
+    // Opaque pixels as RGBA and as RGB: the same store, files of another colour type (byte 25, in the header).
+    auto* rgba = runtime->CreateOwned<Texture2D>(4, 4, TextureFormat::RGBA32);
+    auto* rgb = runtime->CreateOwned<Texture2D>(4, 4, TextureFormat::RGB24);
+    rgba->SetPixels32(rgb->GetPixels32());
+    rgba->Apply();
+    ASSERT_EQ(rgba->GetPixels32(), rgb->GetPixels32());
+    EXPECT_EQ(rgba->EncodeToPNG().at(25), 6);
+    EXPECT_EQ(rgb->EncodeToPNG().at(25), 2);
+}
 /// CRC-32 as PNG chunks carry it, bit by bit: independent of the encoder's own.
 uint32_t Crc32(const uint8_t* data, size_t size) {
     uint32_t crc = 0xffffffffu;
