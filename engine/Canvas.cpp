@@ -51,17 +51,23 @@ RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetTr
 
 bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
-Canvas* Canvas::RootCanvas() const {
+const Canvas::KeptLinks& Canvas::Links() const {
+    if (kept.structure == Structure::Version()) return kept;
     const Canvas* root = this;
     for (Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())
         if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
-    return const_cast<Canvas*>(root);
+    kept.root = const_cast<Canvas*>(root);
+    kept.scaler = GetComponent<CanvasScaler>();
+    kept.structure = Structure::Version();
+    return kept;
 }
+
+Canvas* Canvas::RootCanvas() const { return Links().root; }
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
     if (root != this) return root->ScaleFactor();
-    auto* scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Links().scaler;
     if (scaler && scaler->Enabled())
         return scaler->ComputeScaleFactor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     return scaleFactor;

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode {
@@ -69,6 +70,22 @@ public:
     static std::vector<Canvas*> EnabledCanvases();
 
 private:
+    // Asked for by every refresh, scale and hit test; they change only with the hierarchy or its components, so
+    // they are kept against the Structure version they were found at. A copy keeps none.
+    struct KeptLinks {
+        KeptLinks() = default;
+        KeptLinks(const KeptLinks&) {}
+        KeptLinks& operator=(const KeptLinks&) {
+            structure = 0;
+            return *this;
+        }
+        uint64_t structure = 0;
+        Canvas* root = nullptr;
+        CanvasScaler* scaler = nullptr;
+    };
+    const KeptLinks& Links() const;
+    mutable KeptLinks kept;
+
     float scaleFactor = 1.0f;
     bool pixelPerfect = false;
     uint64_t serial = 0;

@@ -234,6 +234,31 @@ TEST_F(UITest, ARectangleFindsItsNearestCanvasAfterEveryChangeAbove) {
     EXPECT_EQ(label->GetCanvas(), nullptr) << "taken out of every canvas";
 }
 
+TEST_F(UITest, ANestedCanvasFollowsItsRootAndTheRootsScalerThroughChanges) {
+    // The root and its scaler are kept between questions; each change must show in the next answer.
+    RectTransform* panel = Place("Panel", canvasObject, {0.0f, 0.0f}, {400.0f, 400.0f});
+    auto* nested = panel->GetGameObject()->AddComponent<Canvas>();
+    GameObject* other = GameObject::CreateWithTransform<RectTransform>("Other canvas");
+    auto* otherCanvas = other->AddComponent<Canvas>();
+    otherCanvas->SetScaleFactor(3.0f);
+    EXPECT_EQ(nested->RootCanvas(), canvas);
+    EXPECT_FALSE(nested->IsRootCanvas());
+    panel->SetParent(other->GetTransform());
+    EXPECT_EQ(nested->RootCanvas(), otherCanvas) << "moved under another root";
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 3.0f);
+    auto* scaler = other->AddComponent<CanvasScaler>();
+    scaler->scaleFactor = 2.0f;
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 2.0f) << "a scaler added to the root";
+    scaler->SetEnabled(false);
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 3.0f) << "the scaler switched off";
+    scaler->SetEnabled(true);
+    Destroy(scaler);
+    runtime->Step();
+    EXPECT_FLOAT_EQ(nested->ScaleFactor(), 3.0f) << "the scaler destroyed";
+    panel->SetParent(nullptr);
+    EXPECT_TRUE(nested->IsRootCanvas()) << "taken out of every canvas";
+}
+
 }  // namespace
 
 namespace {
