@@ -162,7 +162,7 @@ public:
         const size_t count = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
         if (count == 0 || pixels.size() < count) return EncodePixels(pixels, width, height, format, error);
         const std::string_view used(reinterpret_cast<const char*>(pixels.data()), count * sizeof(Color32));
-        const size_t hash = std::hash<std::string_view>{}(used);
+        const size_t hash = SampledHash(pixels.data(), count);
         {
             std::lock_guard lock(mutex);
             for (auto it = kept.begin(); it != kept.end(); ++it) {
@@ -186,6 +186,19 @@ public:
     }
 
 private:
+    /// A hash of an even spread of the pixels: only a filter before the whole comparison, and far cheaper than
+    /// hashing every byte of every picture.
+    static size_t SampledHash(const Color32* pixels, size_t count) {
+        constexpr size_t kSamples = 4096;
+        const size_t stride = std::max<size_t>(1, count / kSamples);
+        std::vector<Color32> picked;
+        picked.reserve(count / stride + 1);
+        for (size_t i = 0; i < count; i += stride) picked.push_back(pixels[i]);
+        picked.push_back(pixels[count - 1]);
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(picked.data()), picked.size() * sizeof(Color32)));
+    }
+
     // A level's pictures several times over.
     static constexpr size_t kMaxKeptBytes = size_t{16} << 20;
     struct Entry {

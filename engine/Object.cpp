@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 stays empty: the null id
-    return slots;
-}
-
 std::vector<uint32_t>& ObjectRegistry::FreeList() {
     static std::vector<uint32_t> freeList;
     return freeList;

@@ -42,7 +42,11 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // In the header: every handle's Get reads it, and a call per read showed in profiles.
+    static std::vector<Slot>& Slots() {
+        static std::vector<Slot> slots(1);  // slot 0 stays empty: the null id
+        return slots;
+    }
     static std::vector<uint32_t>& FreeList();
 };
 
