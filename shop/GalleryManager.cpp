@@ -25,7 +25,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace Glimmora {
 
@@ -55,18 +58,18 @@ public:
             Entry& pending = entries[fileName];
             DestroyPicture(pending.picture.Get());
             pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
-            pending.stamp = Stamp{};
+            pending.stamp.reset();
             return pending.picture.Get();
         }
-        const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
-        std::error_code error;
-        if (!path || !Engine::Files::FileExists(fileName)) {
+        // Most cells have no picture yet: asking whether the file is there resolves the name once, with the
+        // same refusal line Resolve gives, and only a file that is there is stamped.
+        if (!Engine::Files::FileExists(fileName)) {
             Forget(fileName);
             return nullptr;
         }
-        const Stamp stamp{std::filesystem::last_write_time(*path, error), std::filesystem::file_size(*path, error)};
+        const std::optional<Stamp> stamp = StampOf(fileName);
         Entry& entry = entries[fileName];
-        if (entry.picture && entry.stamp == stamp) return entry.picture.Get();
+        if (entry.picture && stamp && entry.stamp == stamp) return entry.picture.Get();
         DestroyPicture(entry.picture.Get());
         entry.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
         entry.stamp = stamp;
@@ -81,13 +84,27 @@ public:
     }
 
 private:
+    /// Which file was decoded: every write replaces the file (a new inode), and a file changed in place changes
+    /// its time or size.
     struct Stamp {
-        std::filesystem::file_time_type written{};
-        uintmax_t size = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
+        int64_t writtenSeconds = 0;
+        int64_t writtenNanoseconds = 0;
+        off_t size = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
+    /// The stamp of a file FileExists just found; none for a file gone since, which is decoded again.
+    static std::optional<Stamp> StampOf(const std::string& fileName) {
+        // The name resolved inside the data folder (FileExists said so), where Resolve would place it.
+        const std::filesystem::path path = (Engine::Files::PersistentDataPath() / fileName).lexically_normal();
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+        return Stamp{info.st_dev, info.st_ino, static_cast<int64_t>(info.st_mtim.tv_sec),
+                     static_cast<int64_t>(info.st_mtim.tv_nsec), info.st_size};
+    }
     struct Entry {
-        Stamp stamp;
+        std::optional<Stamp> stamp;  // none while the picture is the one on its way to the file
         Engine::Ref<Engine::Texture2D> picture;
     };
     std::map<std::string, Entry> entries;
