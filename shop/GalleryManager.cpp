@@ -174,18 +174,22 @@ void GalleryManager::ReadLevelTemplates() {
     struct Named {
         std::string name;
         const LevelTemplate* level;
+        int number;  // read from the name once, not at every comparison of the sort
+        int words;
     };
     std::vector<Named> templates;
     for (const std::string& path : assets.ListFolder(kLevelDataFolder))
-        if (const LevelTemplate* level = Engine::Resources::Load<LevelTemplate>(path))
-            templates.push_back({BaseName(path), level});
-    std::stable_sort(templates.begin(), templates.end(), [](const Named& a, const Named& b) {
-        return LevelNumberOf(a.name) < LevelNumberOf(b.name);
-    });
+        if (const LevelTemplate* level = Engine::Resources::Load<LevelTemplate>(path)) {
+            std::string name = BaseName(path);
+            const int number = LevelNumberOf(name);
+            const int words = WordCount(name);
+            templates.push_back({std::move(name), level, number, words});
+        }
+    std::stable_sort(templates.begin(), templates.end(),
+                     [](const Named& a, const Named& b) { return a.number < b.number; });
     // The fantasy template of a level number comes right before the plain one.
     for (size_t i = 0; i + 1 < templates.size(); ++i) {
-        if (LevelNumberOf(templates[i].name) == LevelNumberOf(templates[i + 1].name) &&
-            WordCount(templates[i].name) < WordCount(templates[i + 1].name))
+        if (templates[i].number == templates[i + 1].number && templates[i].words < templates[i + 1].words)
             std::swap(templates[i], templates[i + 1]);
     }
 
