@@ -28,8 +28,6 @@
 #include <optional>
 #include <sstream>
 
-#include <sys/stat.h>
-
 namespace Glimmora {
 
 namespace {
@@ -67,7 +65,7 @@ public:
             Forget(fileName);
             return nullptr;
         }
-        const std::optional<Stamp> stamp = StampOf(fileName);
+        const std::optional<PictureFileStamp> stamp = StampPictureFile(fileName);
         Entry& entry = entries[fileName];
         if (entry.picture && stamp && entry.stamp == stamp) return entry.picture.Get();
         DestroyPicture(entry.picture.Get());
@@ -84,27 +82,8 @@ public:
     }
 
 private:
-    /// Which file was decoded: every write replaces the file (a new inode), and a file changed in place changes
-    /// its time or size.
-    struct Stamp {
-        dev_t device = 0;
-        ino_t inode = 0;
-        int64_t writtenSeconds = 0;
-        int64_t writtenNanoseconds = 0;
-        off_t size = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-    /// The stamp of a file FileExists just found; none for a file gone since, which is decoded again.
-    static std::optional<Stamp> StampOf(const std::string& fileName) {
-        // The name resolved inside the data folder (FileExists said so), where Resolve would place it.
-        const std::filesystem::path path = (Engine::Files::PersistentDataPath() / fileName).lexically_normal();
-        struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-        return Stamp{info.st_dev, info.st_ino, static_cast<int64_t>(info.st_mtim.tv_sec),
-                     static_cast<int64_t>(info.st_mtim.tv_nsec), info.st_size};
-    }
     struct Entry {
-        std::optional<Stamp> stamp;  // none while the picture is the one on its way to the file
+        std::optional<PictureFileStamp> stamp;  // none while the picture is the one on its way to the file
         Engine::Ref<Engine::Texture2D> picture;
     };
     std::map<std::string, Entry> entries;
