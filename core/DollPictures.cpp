@@ -10,9 +10,12 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <span>
+
+#include <sys/stat.h>
 
 namespace Glimmora {
 
@@ -62,6 +65,48 @@ private:
     }
 
     std::map<std::string, Engine::Ref<Engine::Texture2D>, std::less<>> pictures;
+};
+
+/// The pixels decoded from each file this run, by file name and format, while the file stays as stamped then.
+class DecodedPictures : public Engine::EngineService {
+public:
+    explicit DecodedPictures(Engine::Runtime&) {}
+
+    /// A new picture sharing the pixels decoded from `fileName` as `format`, or null when they were not, or the
+    /// file changed since.
+    Engine::Texture2D* Take(std::string_view fileName, Engine::TextureFormat format, const PictureFileStamp& stamp) {
+        auto it = entries.find(Key{std::string(fileName), format});
+        if (it == entries.end() || !(it->second.stamp == stamp)) return nullptr;
+        const Entry& entry = it->second;
+        auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(entry.width, entry.height, format,
+                                                                                  entry.pixels, true);
+        picture->SetName(std::string(fileName));
+        return picture;
+    }
+
+    void Keep(std::string_view fileName, const PictureFileStamp& stamp, const Engine::Texture2D& picture) {
+        entries[Key{std::string(fileName), picture.Format()}] =
+            Entry{stamp, picture.Width(), picture.Height(), picture.PixelSnapshot()};
+    }
+
+    /// Drops what was decoded from `fileName`, in every format: the file is being replaced.
+    void Forget(std::string_view fileName) {
+        std::erase_if(entries, [fileName](const auto& entry) { return entry.first.fileName == fileName; });
+    }
+
+private:
+    struct Key {
+        std::string fileName;
+        Engine::TextureFormat format = Engine::TextureFormat::RGBA32;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        PictureFileStamp stamp;
+        int width = 1;
+        int height = 1;
+        std::shared_ptr<const std::vector<Engine::Color32>> pixels;  // never changed: pictures copy before writing
+    };
+    std::map<Key, Entry> entries;
 };
 
 /// A new picture in `format` with the pixels of one on its way to `fileName`, as decoding the file would give.
@@ -131,6 +176,7 @@ Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat fo
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
     // Encoding and the disk take longer than a frame: the engine's writer does both on a snapshot of the pixels.
     if (!Engine::ImageConversion::WritePNGLater(picture, fileName)) return false;
+    Engine::Runtime::Current().Service<DecodedPictures>().Forget(fileName);
     Engine::Runtime::Current().Service<WrittenPictures>().Keep(picture, fileName);
     return true;
 }
@@ -141,6 +187,11 @@ Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat 
         Engine::Log::Warning(fmt::format("Picture {} not loaded: there is no such file", fileName));
         return nullptr;
     }
+    // Stamped before it is read: a file replaced in between is only decoded once more next time.
+    auto& decoded = Engine::Runtime::Current().Service<DecodedPictures>();
+    const std::optional<PictureFileStamp> stamp = StampPictureFile(fileName);
+    if (stamp)
+        if (Engine::Texture2D* known = decoded.Take(fileName, format, *stamp)) return known;
     std::optional<std::string> bytes = Engine::Files::Read(fileName);
     if (!bytes) return nullptr;
     auto* picture =
@@ -151,7 +202,18 @@ Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat 
         DestroyPicture(picture);
         return nullptr;
     }
+    if (stamp) decoded.Keep(fileName, *stamp, *picture);
     return picture;
+}
+
+std::optional<PictureFileStamp> StampPictureFile(std::string_view fileName) {
+    // FileExists resolved the name inside the data folder: this is where Resolve places it.
+    const std::filesystem::path path = (Engine::Files::PersistentDataPath() / fileName).lexically_normal();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return PictureFileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                            static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
+                            static_cast<int64_t>(info.st_size)};
 }
 
 bool HasPicture(std::string_view fileName) {

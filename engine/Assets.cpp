@@ -64,6 +64,7 @@ std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
 }
 
 std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) const {
+    if (auto listed = listings.find(folder); listed != listings.end()) return listed->second;
     std::vector<std::string> paths;
     const fs::path root = fs::absolute(runtime.AssetsDirectory()).lexically_normal();
     std::string refusal;
@@ -84,6 +85,7 @@ std::vector<std::string> AssetDatabase::ListFolder(std::string_view folder) cons
         paths.push_back(std::move(relative));
     }
     std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
+    if (!ec) listings.emplace(std::string(folder), paths);  // a listing cut short by an error is made again
     return paths;
 }
 

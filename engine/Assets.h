@@ -68,6 +68,8 @@ private:
     // Each folder of the assets is resolved once: the folder is read-only while the game runs, and resolving
     // every file's path anew walked every link of it for each of hundreds of assets.
     mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> folders;
+    // And listed once, for the same reason: every "Main" lists the level templates again.
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> listings;
     std::map<Key, std::unique_ptr<DataAsset>> cache;
     std::set<Key> failed;  // remembered so a missing asset is reported once
 };

@@ -57,7 +57,7 @@ size_t ObjectRegistry::LiveCount() {
     return count;
 }
 
-RemapScope::RemapScope(std::unordered_map<uint32_t, ObjectId> map) : ids(std::move(map)), previous(current) {
+RemapScope::RemapScope(std::span<const RemapEntry> sortedIds) : ids(sortedIds), previous(current) {
     current = this;
 }
 RemapScope::~RemapScope() { current = previous; }

@@ -2,7 +2,9 @@
 // Every engine object (game objects, components, assets) has an id in one process-wide registry. Game code keeps
 // references as Ref<T>: an id that reads null once the object is gone, so nothing can dangle whatever order
 // objects die in. Raw pointers obtained from a Ref live for one call at most.
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <typeinfo>
 #include <string>
@@ -50,10 +52,17 @@ private:
     static std::vector<uint32_t>& FreeList();
 };
 
+/// A copied object's (or component's) registry index and the id reserved for its copy.
+struct RemapEntry {
+    uint32_t source = 0;
+    ObjectId copy;
+};
+
 /// While alive, copying an Object or a Ref maps ids of the copied hierarchy to their copies (Instantiate).
 class RemapScope {
 public:
-    explicit RemapScope(std::unordered_map<uint32_t, ObjectId> map);
+    /// `sortedIds` is sorted by source index and outlives the scope.
+    explicit RemapScope(std::span<const RemapEntry> sortedIds);
     ~RemapScope();
     RemapScope(const RemapScope&) = delete;
     RemapScope& operator=(const RemapScope&) = delete;
@@ -61,14 +70,17 @@ public:
     /// The id of the copy of `id` when a remap is active and `id` is part of the copied hierarchy, else `id`.
     static ObjectId Map(ObjectId id) {
         if (!current) return id;
-        auto it = current->ids.find(id.index);
-        if (it == current->ids.end()) return id;
-        return it->second;
+        // Every reference a copied component holds comes through here: a search of one flat block, no hashing.
+        const std::span<const RemapEntry> ids = current->ids;
+        auto it = std::lower_bound(ids.begin(), ids.end(), id.index,
+                                   [](const RemapEntry& entry, uint32_t index) { return entry.source < index; });
+        if (it == ids.end() || it->source != id.index) return id;
+        return it->copy;
     }
     static bool Active() { return current != nullptr; }
 
 private:
-    std::unordered_map<uint32_t, ObjectId> ids;  // source index -> copy id (generation checked at build)
+    std::span<const RemapEntry> ids;  // source index -> copy id (generation checked at build)
     RemapScope* previous = nullptr;
     static inline RemapScope* current = nullptr;
 };

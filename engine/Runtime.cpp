@@ -591,21 +591,28 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
     CollectSubtree(const_cast<GameObject*>(original), sources);
 
     // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
-    std::unordered_map<uint32_t, ObjectId> map;
+    std::vector<RemapEntry> remapIds;
     size_t ids = 0;
     for (const GameObject* source : sources) ids += 1 + source->components.size();
-    map.reserve(ids);
+    remapIds.reserve(ids);
+    std::vector<ObjectId> objectCopyIds;
+    objectCopyIds.reserve(sources.size());
     for (GameObject* source : sources) {
-        map[source->Id().index] = ObjectRegistry::Reserve();
-        for (auto& c : source->components) map[c->Id().index] = ObjectRegistry::Reserve();
+        objectCopyIds.push_back(ObjectRegistry::Reserve());
+        remapIds.push_back({source->Id().index, objectCopyIds.back()});
+        for (auto& c : source->components) remapIds.push_back({c->Id().index, ObjectRegistry::Reserve()});
     }
+    std::sort(remapIds.begin(), remapIds.end(),
+              [](const RemapEntry& a, const RemapEntry& b) { return a.source < b.source; });
 
     int targetScene = parent ? parent->GetGameObject()->scene : activeSceneHandle;
     std::vector<GameObject*> copies;
+    copies.reserve(sources.size());
     {
-        RemapScope remap(map);
-        for (GameObject* source : sources) {
-            auto copy = std::unique_ptr<GameObject>(new GameObject(Object::ReservedId{map[source->Id().index]}));
+        RemapScope remap(remapIds);
+        for (size_t i = 0; i < sources.size(); ++i) {
+            GameObject* source = sources[i];
+            auto copy = std::unique_ptr<GameObject>(new GameObject(Object::ReservedId{objectCopyIds[i]}));
             GameObject* raw = copy.get();
             raw->name = source->name;
             raw->tag = source->tag;
@@ -613,11 +620,12 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             raw->activeSelf = source->activeSelf;
             raw->scene = targetScene;
             raw->creationSerial = nextCreationSerial++;
+            raw->components.reserve(source->components.size());
             for (auto& c : source->components) {
                 if (!c->traits || !c->traits->clone) {
                     Log::Warning(fmt::format("Instantiate: a component of '{}' cannot be copied and was left out",
                                              source->name));
-                    ObjectRegistry::Unregister(map[c->Id().index]);
+                    ObjectRegistry::Unregister(RemapScope::Map(c->Id()));
                     continue;
                 }
                 std::unique_ptr<Component> cloned = c->traits->clone(*c);
@@ -632,10 +640,14 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
             copies.push_back(raw);
         }
     }
-    // Rebuild the hierarchy among the copies in the same sibling order.
+    // Rebuild the hierarchy among the copies in the same sibling order. The subtree was collected breadth
+    // first, so each object's children follow, in order, right after those of the objects before it.
+    size_t nextChild = 1;
     for (size_t i = 0; i < sources.size(); ++i) {
         for (Transform* child : sources[i]->transform->children) {
-            auto* childCopy = static_cast<GameObject*>(ObjectRegistry::Resolve(map[child->GetGameObject()->Id().index]));
+            assert(nextChild < sources.size() && sources[nextChild] == child->GetGameObject());
+            (void)child;
+            GameObject* childCopy = copies[nextChild++];
             childCopy->transform->parent = copies[i]->transform;
             copies[i]->transform->children.push_back(childCopy->transform);
             childCopy->transform->MarkChanged();  // nothing kept from before it had its parent

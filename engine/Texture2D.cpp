@@ -110,6 +110,17 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
     pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
 }
 
+Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat,
+                     std::shared_ptr<const std::vector<Color32>> store, bool isLinear)
+    : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
+    if (!store || store->size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        return;
+    }
+    // Never written through while another holder has it: every change copies a shared store first.
+    pixels = std::const_pointer_cast<std::vector<Color32>>(std::move(store));
+}
+
 Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool isLinear)
     : width(source.width), height(source.height), format(textureFormat), linear(isLinear) {
     // An RGBA32 reading keeps every channel; an RGB24 one of an RGBA32 store must drop its alpha.

@@ -37,6 +37,10 @@ public:
     /// A texture holding `texels` as they are (row by row from the bottom, width x height of them, else it is
     /// filled as above); RGB24 makes them opaque. Nothing is filled first, so a picture read whole costs one copy.
     Texture2D(int width, int height, TextureFormat format, std::vector<Color32> texels, bool linear = false);
+    /// A texture reading `store` as it is (width x height of them, else it is filled as above), sharing it
+    /// (copy on write) with whoever else holds it; the store must already read as `format`.
+    Texture2D(int width, int height, TextureFormat format, std::shared_ptr<const std::vector<Color32>> store,
+              bool linear);
     /// A texture of `source`'s size and pixels read as `format` (its filter and wrap modes are the defaults),
     /// sharing its pixel store (copy on write) when the pixels read the same in `format`.
     Texture2D(const Texture2D& source, TextureFormat format, bool linear);

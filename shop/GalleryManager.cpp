@@ -8,6 +8,7 @@
 #include "doll/DollVisualDataManager.h"
 #include "engine/Animator.h"
 #include "engine/Assets.h"
+#include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace Glimmora {
@@ -49,24 +52,59 @@ class GalleryPictures : public Engine::EngineService {
 public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
+    /// While alive, a pass over `fileNames`: a plain name whose file was neither in the data folder nor on its
+    /// way to it as the pass began is missing without the folder being asked about it again. Nothing this run
+    /// writes can land during the pass without having been on its way.
+    class Pass {
+    public:
+        Pass(GalleryPictures& owner, const std::vector<GalleryEntry>& walk) : pictures(owner) {
+            for (const GalleryEntry& entry : walk)
+                if (Engine::Files::IsWritePending(entry.fileName)) maybeThere.insert(entry.fileName);
+            // Listed after asking which were on their way: a write that ended in between is in the list.
+            const std::optional<std::vector<std::string>> listed =
+                Engine::Runtime::Current().Service<Engine::DataFolder>().EntryNames();
+            if (!listed) return;  // every name is asked after
+            maybeThere.insert(listed->begin(), listed->end());
+            known = true;
+            pictures.pass = this;
+        }
+        ~Pass() {
+            if (pictures.pass == this) pictures.pass = nullptr;
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+        bool IsKnownMissing(const std::string& fileName) const {
+            // Only a plain name is a name in that list; others ("a/b", "..") are asked after, with their lines.
+            const bool plain = !fileName.empty() && fileName != "." && fileName != ".." &&
+                               fileName.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+            return known && plain && !maybeThere.contains(fileName);
+        }
+
+    private:
+        GalleryPictures& pictures;
+        std::set<std::string> maybeThere;
+        bool known = false;
+    };
+
     Engine::Texture2D* Load(const std::string& fileName) {
         if (Engine::Files::IsWritePending(fileName)) {
             // Just taken and still on its way to the disk: shown as written, and read from its file next time.
             Entry& pending = entries[fileName];
             DestroyPicture(pending.picture.Get());
             pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
-            pending.stamp = Stamp{};
+            pending.stamp.reset();
             return pending.picture.Get();
         }
-        const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
-        std::error_code error;
-        if (!path || !Engine::Files::FileExists(fileName)) {
+        // Most cells have no picture yet: asking whether the file is there resolves the name once, with the
+        // same refusal line Resolve gives, and only a file that is there is stamped.
+        if ((pass && pass->IsKnownMissing(fileName)) || !Engine::Files::FileExists(fileName)) {
             Forget(fileName);
             return nullptr;
         }
-        const Stamp stamp{std::filesystem::last_write_time(*path, error), std::filesystem::file_size(*path, error)};
+        const std::optional<PictureFileStamp> stamp = StampPictureFile(fileName);
         Entry& entry = entries[fileName];
-        if (entry.picture && entry.stamp == stamp) return entry.picture.Get();
+        if (entry.picture && stamp && entry.stamp == stamp) return entry.picture.Get();
         DestroyPicture(entry.picture.Get());
         entry.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
         entry.stamp = stamp;
@@ -81,16 +119,12 @@ public:
     }
 
 private:
-    struct Stamp {
-        std::filesystem::file_time_type written{};
-        uintmax_t size = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
     struct Entry {
-        Stamp stamp;
+        std::optional<PictureFileStamp> stamp;  // none while the picture is the one on its way to the file
         Engine::Ref<Engine::Texture2D> picture;
     };
     std::map<std::string, Entry> entries;
+    const Pass* pass = nullptr;
 };
 
 /// The number in the second word of a template's name ("Level 12 Fantasy": 12).
@@ -157,18 +191,22 @@ void GalleryManager::ReadLevelTemplates() {
     struct Named {
         std::string name;
         const LevelTemplate* level;
+        int number;  // read from the name once, not at every comparison of the sort
+        int words;
     };
     std::vector<Named> templates;
     for (const std::string& path : assets.ListFolder(kLevelDataFolder))
-        if (const LevelTemplate* level = Engine::Resources::Load<LevelTemplate>(path))
-            templates.push_back({BaseName(path), level});
-    std::stable_sort(templates.begin(), templates.end(), [](const Named& a, const Named& b) {
-        return LevelNumberOf(a.name) < LevelNumberOf(b.name);
-    });
+        if (const LevelTemplate* level = Engine::Resources::Load<LevelTemplate>(path)) {
+            std::string name = BaseName(path);
+            const int number = LevelNumberOf(name);
+            const int words = WordCount(name);
+            templates.push_back({std::move(name), level, number, words});
+        }
+    std::stable_sort(templates.begin(), templates.end(),
+                     [](const Named& a, const Named& b) { return a.number < b.number; });
     // The fantasy template of a level number comes right before the plain one.
     for (size_t i = 0; i + 1 < templates.size(); ++i) {
-        if (LevelNumberOf(templates[i].name) == LevelNumberOf(templates[i + 1].name) &&
-            WordCount(templates[i].name) < WordCount(templates[i + 1].name))
+        if (templates[i].number == templates[i + 1].number && templates[i].words < templates[i + 1].words)
             std::swap(templates[i], templates[i + 1]);
     }
 
@@ -260,7 +298,9 @@ void GalleryManager::LoadGallery() {
     const Engine::GameObject* original = galleryCell.Get();
     if (!parent || !original) return;
     std::string shown;
-    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
+    const std::vector<GalleryEntry> walk = LevelWalk(maxLevel, true);
+    const GalleryPictures::Pass pass(Engine::Runtime::Current().Service<GalleryPictures>(), walk);
+    for (const GalleryEntry& entry : walk) {
         if (entry.skipped) continue;
         Engine::Texture2D* picture = LoadTexture(entry.fileName);
         Engine::GameObject* cell = Engine::Instantiate(original, parent);
@@ -300,7 +340,9 @@ Engine::Transform* GalleryManager::CellOf(const GalleryEntry& entry) const {
 }
 
 void GalleryManager::ReloadGallery() {
-    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
+    const std::vector<GalleryEntry> walk = LevelWalk(maxLevel, true);
+    const GalleryPictures::Pass pass(Engine::Runtime::Current().Service<GalleryPictures>(), walk);
+    for (const GalleryEntry& entry : walk) {
         if (entry.skipped) continue;
         Engine::Texture2D* picture = LoadTexture(entry.fileName);
         Engine::Transform* cell = CellOf(entry);

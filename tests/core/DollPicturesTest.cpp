@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,70 @@ TEST_F(PictureCopyTest, ACopyReadsAsTheBlitThroughATemporaryTargetAndKeepsItsPix
         DestroyPicture(copy);
     }
     EXPECT_EQ(CopyPicture(nullptr, TextureFormat::RGBA32), nullptr);
+}
+
+class DecodedPictureTest : public Testing::EngineTest {
+protected:
+    /// PNG bytes of a `width` x 2 picture of one colour.
+    static std::string Png(Engine::Color32 colour, int width) {
+        Engine::Texture2D picture(width, 2, Engine::TextureFormat::RGBA32);
+        for (Engine::Color32& pixel : picture.EditPixels()) pixel = colour;
+        const std::vector<uint8_t> bytes = picture.EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+// A file read again is not decoded again; what is shared must never show a change made to one picture, nor
+// outlive the file it came from.
+TEST_F(DecodedPictureTest, APictureReadAgainReadsAsTheFileDoesNow) {
+    using Engine::Color32;
+    using Engine::TextureFormat;
+    const std::string name = "Doll_L2.png";
+    const Color32 first{200, 100, 50, 60};
+    const Color32 second{10, 20, 30, 255};
+    const auto uniform = [](const Engine::Texture2D* picture, Color32 colour, int width) {
+        return picture && picture->Width() == width && picture->Height() == 2 &&
+               std::all_of(picture->RawPixels().begin(), picture->RawPixels().end(),
+                           [colour](Color32 pixel) { return pixel == colour; });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> replace;
+        int width;  // of the file afterwards; 0 when there is none
+        Color32 colour;
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, 3, first},
+        {"written again whole", [&] { ASSERT_TRUE(Engine::Files::Write(name, Png(second, 3))); }, 3, second},
+        {"rewritten in place at another size",
+         [&] { std::ofstream(dataDir.Path() / name, std::ios::binary | std::ios::trunc) << Png(second, 4); }, 4, second},
+        {"taken again by the game",
+         [&] {
+             Engine::Texture2D taken(3, 2, TextureFormat::RGBA32);
+             for (Color32& pixel : taken.EditPixels()) pixel = second;
+             ASSERT_TRUE(WritePicture(taken, name));
+             ASSERT_TRUE(Engine::Files::Read(name).has_value());  // its write has landed
+         },
+         3, second},
+        {"deleted", [&] { ASSERT_TRUE(Engine::Files::DeleteFile(name)); }, 0, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Engine::Files::Write(name, Png(first, 3)));
+        Engine::Texture2D* seeThrough = LoadPicture(name, TextureFormat::RGBA32);
+        Engine::Texture2D* opaque = LoadPicture(name, TextureFormat::RGB24);
+        ASSERT_TRUE(uniform(seeThrough, first, 3));
+        ASSERT_TRUE(uniform(opaque, Color32{200, 100, 50, 255}, 3)) << "each format is read as itself";
+        seeThrough->SetPixel(0, 0, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        c.replace();
+        Engine::Texture2D* again = LoadPicture(name, TextureFormat::RGBA32);
+        if (c.width == 0)
+            EXPECT_EQ(again, nullptr);
+        else
+            EXPECT_TRUE(uniform(again, c.colour, c.width)) << "a change to one picture shows in no other";
+        EXPECT_TRUE(uniform(opaque, Color32{200, 100, 50, 255}, 3)) << "a picture made keeps its pixels";
+        for (Engine::Texture2D* picture : {seeThrough, opaque, again}) DestroyPicture(picture);
+    }
 }
 
 }  // namespace
