@@ -537,10 +537,11 @@ void Runtime::FreeObject(GameObject* object) {
         RemoveFromLists(c.get());
         StopOwnedWork(c.get());
     }
-    std::unique_ptr<GameObject>& slot = impl->objects[object->runtimeSlot];
+    const size_t runtimeSlot = object->runtimeSlot;  // read before the object goes
+    std::unique_ptr<GameObject>& slot = impl->objects[runtimeSlot];
     assert(slot.get() == object && "an object's slot was not kept up to date");
     slot.reset();
-    impl->firstFreedSlot = impl->freedObjects == 0 ? object->runtimeSlot : std::min(impl->firstFreedSlot, object->runtimeSlot);
+    impl->firstFreedSlot = impl->freedObjects == 0 ? runtimeSlot : std::min(impl->firstFreedSlot, runtimeSlot);
     ++impl->freedObjects;
 }
 
