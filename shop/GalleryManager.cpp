@@ -60,7 +60,9 @@ public:
         }
         const std::optional<std::filesystem::path> path = Engine::Files::Resolve(fileName);
         std::error_code error;
-        if (!path || !Engine::Files::FileExists(fileName)) {
+        // Resolve checked the path and nothing is on its way to it, so a look at it tells what is there (asking
+        // Files again would resolve it a second time, for every picture of the gallery).
+        if (!path || !std::filesystem::is_regular_file(*path, error)) {
             Forget(fileName);
             return nullptr;
         }
