@@ -62,7 +62,7 @@ size_t ObjectRegistry::LiveCount() {
     return count;
 }
 
-RemapScope::RemapScope(std::unordered_map<uint32_t, ObjectId> map) : ids(std::move(map)), previous(current) {
+RemapScope::RemapScope(const std::unordered_map<uint32_t, ObjectId>& map) : ids(map), previous(current) {
     current = this;
 }
 RemapScope::~RemapScope() { current = previous; }

@@ -49,7 +49,8 @@ private:
 /// While alive, copying an Object or a Ref maps ids of the copied hierarchy to their copies (Instantiate).
 class RemapScope {
 public:
-    explicit RemapScope(std::unordered_map<uint32_t, ObjectId> map);
+    /// `map` is read, not copied: it must outlive the scope.
+    explicit RemapScope(const std::unordered_map<uint32_t, ObjectId>& map);
     ~RemapScope();
     RemapScope(const RemapScope&) = delete;
     RemapScope& operator=(const RemapScope&) = delete;
@@ -64,7 +65,7 @@ public:
     static bool Active() { return current != nullptr; }
 
 private:
-    std::unordered_map<uint32_t, ObjectId> ids;  // source index -> copy id (generation checked at build)
+    const std::unordered_map<uint32_t, ObjectId>& ids;  // source index -> copy id (generation checked at build)
     RemapScope* previous = nullptr;
     static inline RemapScope* current = nullptr;
 };
