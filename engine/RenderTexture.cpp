@@ -29,11 +29,28 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
 const std::vector<Color32>& RenderTexture::ColorPixels() {
     Runtime* runtime = Runtime::TryCurrent();
     // A camera sampling its own target while drawing it reads what is there.
-    if (runtime && !drawing && drawnFrame != runtime->frameCount) {
+    if (!runtime || drawing) return color;
+    if (halfDrawn) {
+        FinishDrawing(runtime->frameCount);
+    } else if (drawnFrame != runtime->frameCount) {
         for (Camera* camera : Camera::CamerasDrawingInto(this)) camera->Render();
         drawnFrame = runtime->frameCount;
     }
     return color;
+}
+
+void RenderTexture::FinishDrawing(int64_t frame) {
+    // Taken out first: the cameras drawing below mark the texture drawn, which drops what is pending.
+    HalfDrawn left = std::move(*halfDrawn);
+    halfDrawn.reset();
+    if (version == left.version && SoftwareRenderer::RenderRest(*left.rest, *this)) {
+        for (const Ref<Camera>& camera : left.after)
+            if (Camera* drawer = camera.Get(); drawer && drawer->GetTargetTexture() == this) drawer->Render();
+        MarkDrawn(frame);
+    } else {
+        for (Camera* camera : Camera::CamerasDrawingInto(this)) camera->Render();
+    }
+    drawnFrame = frame;
 }
 
 void RenderTexture::Clear(bool clearDepth, bool clearColor, const Color& background) {
@@ -42,7 +59,19 @@ void RenderTexture::Clear(bool clearDepth, bool clearColor, const Color& backgro
     ++version;
 }
 
+void RenderTexture::DrawFirstHalf() {
+    const std::vector<Camera*> cameras = Camera::CamerasDrawingInto(this);
+    if (cameras.empty() || drawing) return;
+    HalfDrawn begun;
+    begun.rest = SoftwareRenderer::RenderFirstPart(*cameras.front(), *this, 0.5f);
+    begun.after.assign(cameras.begin() + 1, cameras.end());
+    begun.version = version;
+    halfDrawn = std::move(begun);
+}
+
 void RenderTexture::MarkDrawn(int64_t frame) {
+    // Whatever drew it whole leaves no rest to draw over it.
+    halfDrawn.reset();
     drawnFrame = frame;
     ++version;
 }

@@ -4,12 +4,16 @@
 // this frame, so pictures are made only when asked for.
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Texture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
+
+class Camera;
 
 class RenderTexture : public Texture {
 public:
@@ -30,6 +34,14 @@ public:
 
     /// Colour pixels, drawn first by the cameras that target this texture when stale.
     const std::vector<Color32>& ColorPixels();
+    /// Draws about half of what its first camera sees now and the rest when the texture is next read, so a
+    /// picture asked for a frame before it is read spreads its drawing over two frames and shows the scene as it
+    /// stood when asked (cameras drawing over the first one draw at the read). When what was left to draw moved or
+    /// changed in between (see SoftwareRenderer::RenderRest), or the texture was written meanwhile, the read draws
+    /// it whole instead. A camera drawing it or a blit drops the rest; a second call starts over.
+    void DrawFirstHalf();
+    /// True while DrawFirstHalf's rest waits for a read.
+    bool IsHalfDrawn() const { return halfDrawn.has_value(); }
     /// The stores as they are, for the renderer (no drawing on access).
     std::vector<Color32>& ColorBuffer() { return color; }
     std::vector<float>& DepthBuffer() { return depth; }
@@ -54,6 +66,16 @@ private:
     std::vector<float> depth;
     int64_t drawnFrame = -1;
     bool drawing = false;
+    /// What DrawFirstHalf left for the read.
+    struct HalfDrawn {
+        SoftwareRenderer::PendingRest rest;  // of the first camera
+        std::vector<Ref<Camera>> after;      // the cameras drawing over it, in order
+        uint64_t version = 0;                // the texture's, once the first part was drawn
+    };
+    /// Draws what DrawFirstHalf left, or the whole picture when that no longer fits.
+    void FinishDrawing(int64_t frame);
+
+    std::optional<HalfDrawn> halfDrawn;
     uint64_t version = 1;
 };
 

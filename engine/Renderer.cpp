@@ -71,6 +71,11 @@ const std::vector<Vector3>& Renderer::PosedNormals() const {
     return mesh ? mesh->Normals() : kNoVectors;
 }
 
+uint64_t Renderer::PoseVersion() const {
+    const Mesh* mesh = DrawnMesh();
+    return mesh ? mesh->Version() : 0;
+}
+
 Bounds Renderer::GetBounds() const {
     Mesh* mesh = DrawnMesh();
     Transform* transform = GetTransform();

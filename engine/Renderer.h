@@ -42,6 +42,8 @@ public:
     virtual const std::vector<Vector3>& PosedVertices() const;
     /// The drawn mesh's normals as posed now; may be empty.
     virtual const std::vector<Vector3>& PosedNormals() const;
+    /// Changes whenever the posed vertices may have changed (the drawn mesh edited, its pose set).
+    virtual uint64_t PoseVersion() const;
     /// The drawn mesh's box in world space.
     Bounds GetBounds() const;
 

@@ -26,7 +26,7 @@ public:
     const std::vector<Vector3>& PosedVertices() const override;
     const std::vector<Vector3>& PosedNormals() const override;
     /// Changes whenever the posed shape may have changed (mesh edited, weights set).
-    uint64_t PoseVersion() const;
+    uint64_t PoseVersion() const override;
 
 private:
     void RefreshPose() const;

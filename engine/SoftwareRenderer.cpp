@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Engine {
@@ -156,6 +157,21 @@ void SmoothNormals(const Mesh& mesh, const std::vector<Vector3>& positions, std:
     }
 }
 
+/// The products a renderer's vertices are multiplied by.
+struct Placement {
+    Matrix4x4 model{1.0f};
+    Matrix4x4 modelView{1.0f};
+    Matrix4x4 modelViewProjection{1.0f};
+};
+
+Placement PlacementOf(const Matrix4x4& model, const Matrix4x4& view, const Matrix4x4& projection) {
+    Placement placement;
+    placement.model = model;
+    placement.modelView = view * model;
+    placement.modelViewProjection = projection * placement.modelView;
+    return placement;
+}
+
 /// Transforms and lights every vertex of a renderer's mesh once; its sub-meshes share the result.
 void ProcessVertices(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& view, const Matrix4x4& projection,
                      const Lighting& lighting, const RenderSettings& settings, Scratch& scratch) {
@@ -167,9 +183,10 @@ void ProcessVertices(const Renderer& renderer, const Mesh& mesh, const Matrix4x4
     }
     const std::vector<Vector2>& uv = mesh.Uv();
     const bool hasUv = uv.size() == positions.size();
-    const Matrix4x4 model = renderer.GetTransform()->LocalToWorldMatrix();
-    const Matrix4x4 modelView = view * model;
-    const Matrix4x4 modelViewProjection = projection * modelView;
+    const Placement placement = PlacementOf(renderer.GetTransform()->LocalToWorldMatrix(), view, projection);
+    const Matrix4x4& model = placement.model;
+    const Matrix4x4& modelView = placement.modelView;
+    const Matrix4x4& modelViewProjection = placement.modelViewProjection;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const int layerBit = 1 << std::clamp(renderer.GetGameObject()->Layer(), 0, 31);
 
@@ -456,11 +473,21 @@ struct DrawItem {
     Renderer* renderer = nullptr;
     Mesh* mesh = nullptr;
     Material* material = nullptr;
+    int slot = 0;  // the renderer's material slot
     int subMesh = 0;
     int queue = 2000;
     float viewDepth = 0.0f;
     size_t order = 0;
     bool overlay = false;
+};
+
+/// An item's objects by handle, and its renderer's place and pose, as they were when a picture began.
+struct ItemAsBegun {
+    Ref<Renderer> renderer;
+    Ref<Mesh> mesh;
+    Ref<Material> material;
+    Matrix4x4 world{1.0f};
+    uint64_t pose = 0;
 };
 
 Lighting GatherLights(const RenderSettings& settings) {
@@ -480,43 +507,50 @@ Lighting GatherLights(const RenderSettings& settings) {
 
 }  // namespace
 
-void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
+/// What a camera asks of one picture, fixed when its drawing begins, and how far the drawing has got.
+struct SoftwareRenderer::Rest {
+    Matrix4x4 worldToCamera{1.0f};
+    Matrix4x4 projection{1.0f};
+    Lighting lighting;
+    bool fog = false;
+    Color fogColor;
+    std::vector<DrawItem> items;
+    size_t next = 0;
+    int64_t triangles = 0;  // of the whole list
     Stats stats;
-    RenderSettings& settings = RenderSettings::Current();
-    if (static_cast<int>(ScratchStack().size()) <= nestingLevel) ScratchStack().push_back(std::make_unique<Scratch>());
-    Scratch& scratch = *ScratchStack()[static_cast<size_t>(nestingLevel)];
-    ++nestingLevel;
-    target.BeginDrawing();
+    // Only for a drawing that goes on in a later frame: how each item stood when it began.
+    std::vector<ItemAsBegun> asBegun;
+};
 
+void SoftwareRenderer::RestDeleter::operator()(Rest* rest) const { delete rest; }
+
+namespace {
+
+/// Clears `target` as the camera says and lists what it draws, in drawing order.
+std::unique_ptr<SoftwareRenderer::Rest> BeginDrawing(const Camera& camera, RenderTexture& target) {
+    auto rest = std::make_unique<SoftwareRenderer::Rest>();
+    RenderSettings& settings = RenderSettings::Current();
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         target.Clear(true, true, camera.backgroundColor);
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
         target.Clear(true, false, camera.backgroundColor);
     }
-    Target out;
-    out.color = target.ColorBuffer().data();
-    out.depth = target.DepthBuffer().data();
-    out.width = target.Width();
-    out.height = target.Height();
-    out.fog = settings.fog;
-    out.fogR = settings.fogColor.r;
-    out.fogG = settings.fogColor.g;
-    out.fogB = settings.fogColor.b;
+    rest->fog = settings.fog;
+    rest->fogColor = settings.fogColor;
 
     // The picture's own shape decides the aspect ratio, whatever the camera's target is.
-    const Matrix4x4 worldToCamera = camera.WorldToCameraMatrix();
-    const Matrix4x4 projection =
-        camera.ProjectionMatrix(static_cast<float>(target.Width()) / static_cast<float>(target.Height()));
-    const Lighting lighting = GatherLights(settings);
+    rest->worldToCamera = camera.WorldToCameraMatrix();
+    rest->projection = camera.ProjectionMatrix(static_cast<float>(target.Width()) / static_cast<float>(target.Height()));
+    rest->lighting = GatherLights(settings);
 
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = rest->items;
     const std::vector<Renderer*> renderers = Renderer::EnabledRenderers();
     for (Renderer* renderer : renderers) {
         if (!(camera.cullingMask & (1 << std::clamp(renderer->GetGameObject()->Layer(), 0, 31)))) continue;
         Mesh* mesh = renderer->DrawnMesh();
         if (!mesh || mesh->VertexCount() == 0 || !mesh->IndicesValid()) continue;
         if (renderer->PosedVertices().size() != static_cast<size_t>(mesh->VertexCount())) continue;
-        const Vector3 centre = TransformPoint(worldToCamera, renderer->GetBounds().center);
+        const Vector3 centre = TransformPoint(rest->worldToCamera, renderer->GetBounds().center);
         const std::vector<Material*> materials = renderer->SharedMaterials();
         // Slots past the sub-meshes draw the last sub-mesh again as layers over it (make-up over skin), never
         // before the material beneath them.
@@ -532,7 +566,8 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             int queue = material->RenderQueue();
             if (overlay)
                 if (const Material* beneath = materials[static_cast<size_t>(drawn)]) queue = std::max(queue, beneath->RenderQueue());
-            items.push_back({renderer, mesh, material, drawn, queue, centre.z, items.size(), overlay});
+            items.push_back({renderer, mesh, material, s, drawn, queue, centre.z, items.size(), overlay});
+            rest->triangles += static_cast<int64_t>(mesh->GetTriangles(drawn).size() / 3);
         }
     }
     // Opaque first in queue order, each queue near to far so hidden pixels fail the depth test before they are
@@ -543,9 +578,87 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             return x.queue >= kBlendedQueue ? x.viewDepth > y.viewDepth : x.viewDepth < y.viewDepth;
         return x.order < y.order;
     });
+    return rest;
+}
 
+/// How one item's renderer stands now, to tell in a later frame whether it still does.
+ItemAsBegun StandingOf(const DrawItem& item) {
+    return {Ref<Renderer>(item.renderer), Ref<Mesh>(item.mesh), Ref<Material>(item.material),
+            item.renderer->GetTransform()->LocalToWorldMatrix(), item.renderer->PoseVersion()};
+}
+
+/// Whether a renderer placed at `was` and at `now` gets the same vertices: a place may wobble by less than the
+/// products the vertex loop uses can show (a settling tween leaves 1e-20 behind), and is then the same place.
+bool ProcessedAlike(const SoftwareRenderer::Rest& rest, const Matrix4x4& was, const Matrix4x4& now) {
+    if (was == now) return true;
+    if (glm::mat3(was) != glm::mat3(now)) return false;  // the normals' matrix
+    if (!rest.lighting.points.empty()) return false;      // point lights see the world place itself
+    const Placement before = PlacementOf(was, rest.worldToCamera, rest.projection);
+    const Placement after = PlacementOf(now, rest.worldToCamera, rest.projection);
+    return before.modelViewProjection == after.modelViewProjection && (!rest.fog || before.modelView == after.modelView);
+}
+
+/// Whether what is left to draw stands as it did when the picture began: each item's objects still there, with
+/// the same mesh, pose, place and material. What was drawn already may have changed since.
+bool RestStandsStill(const SoftwareRenderer::Rest& rest) {
+    for (size_t i = rest.next; i < rest.items.size(); ++i) {
+        const DrawItem& item = rest.items[i];
+        const ItemAsBegun& begun = rest.asBegun[i];
+        Renderer* renderer = begun.renderer.Get();
+        Mesh* mesh = begun.mesh.Get();
+        if (renderer != item.renderer || mesh != item.mesh || begun.material.Get() != item.material) return false;
+        if (renderer->DrawnMesh() != mesh || !mesh->IndicesValid() ||
+            renderer->PosedVertices().size() != static_cast<size_t>(mesh->VertexCount()))
+            return false;
+        const std::vector<Material*> materials = renderer->SharedMaterials();
+        if (static_cast<size_t>(item.slot) >= materials.size() || materials[static_cast<size_t>(item.slot)] != item.material)
+            return false;
+        if (renderer->PoseVersion() != begun.pose ||
+            !ProcessedAlike(rest, begun.world, renderer->GetTransform()->LocalToWorldMatrix()))
+            return false;
+    }
+    return true;
+}
+
+// What drawing costs, in pixels written: a triangle's set-up and clipping cost about as much as twenty pixels,
+// and a picture's pixels are written about one and a half times over (what lies behind, layers blended on top).
+constexpr int64_t kTriangleCost = 20;
+constexpr double kOverdraw = 1.5;
+
+int64_t CostSoFar(const SoftwareRenderer::Stats& stats) {
+    return static_cast<int64_t>(stats.trianglesSubmitted) * kTriangleCost + stats.pixelsWritten;
+}
+
+/// About what drawing the whole list costs.
+int64_t ExpectedCost(const SoftwareRenderer::Rest& rest, const RenderTexture& target) {
+    const double area = static_cast<double>(target.Width()) * static_cast<double>(target.Height());
+    return rest.triangles * kTriangleCost + static_cast<int64_t>(area * kOverdraw);
+}
+
+/// Draws the list on from where it stopped until its cost so far reaches `costGoal` (at the end of a renderer, so
+/// no renderer's vertices are made twice), or to its end.
+void DrawOn(SoftwareRenderer::Rest& rest, RenderTexture& target, int64_t costGoal) {
+    if (static_cast<int>(ScratchStack().size()) <= nestingLevel) ScratchStack().push_back(std::make_unique<Scratch>());
+    Scratch& scratch = *ScratchStack()[static_cast<size_t>(nestingLevel)];
+    ++nestingLevel;
+    target.BeginDrawing();
+
+    Target out;
+    out.color = target.ColorBuffer().data();
+    out.depth = target.DepthBuffer().data();
+    out.width = target.Width();
+    out.height = target.Height();
+    out.fog = rest.fog;
+    out.fogR = rest.fogColor.r;
+    out.fogG = rest.fogColor.g;
+    out.fogB = rest.fogColor.b;
+
+    const RenderSettings& settings = RenderSettings::Current();
+    SoftwareRenderer::Stats& stats = rest.stats;
     const Renderer* processed = nullptr;
-    for (const DrawItem& item : items) {
+    for (; rest.next < rest.items.size(); ++rest.next) {
+        const DrawItem& item = rest.items[rest.next];
+        if (processed && item.renderer != processed && CostSoFar(stats) >= costGoal) break;
         // Setting up the surface may draw another picture (a sampled render texture) before this renderer's
         // vertices are processed, so it comes first.
         Surface surface = MakeSurface(*item.material, target);
@@ -554,7 +667,8 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
             surface.overlay = true;
         }
         if (item.renderer != processed) {
-            ProcessVertices(*item.renderer, *item.mesh, worldToCamera, projection, lighting, settings, scratch);
+            ProcessVertices(*item.renderer, *item.mesh, rest.worldToCamera, rest.projection, rest.lighting, settings,
+                            scratch);
             ProjectVertices(out, surface.lit, scratch);
             processed = item.renderer;
             ++stats.renderers;
@@ -571,6 +685,29 @@ void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
     target.Touch();
     --nestingLevel;
     lastStats = stats;
+}
+
+}  // namespace
+
+void SoftwareRenderer::Render(const Camera& camera, RenderTexture& target) {
+    std::unique_ptr<Rest> rest = BeginDrawing(camera, target);
+    DrawOn(*rest, target, std::numeric_limits<int64_t>::max());
+}
+
+SoftwareRenderer::PendingRest SoftwareRenderer::RenderFirstPart(const Camera& camera, RenderTexture& target,
+                                                                float share) {
+    std::unique_ptr<Rest> rest = BeginDrawing(camera, target);
+    rest->asBegun.reserve(rest->items.size());
+    for (const DrawItem& item : rest->items) rest->asBegun.push_back(StandingOf(item));
+    const double goal = static_cast<double>(ExpectedCost(*rest, target)) * std::clamp(share, 0.0f, 1.0f);
+    DrawOn(*rest, target, static_cast<int64_t>(goal));
+    return PendingRest(rest.release());
+}
+
+bool SoftwareRenderer::RenderRest(Rest& rest, RenderTexture& target) {
+    if (!RestStandsStill(rest)) return false;
+    if (rest.next < rest.items.size()) DrawOn(rest, target, std::numeric_limits<int64_t>::max());
+    return true;
 }
 
 void SoftwareRenderer::Blit(Texture* source, RenderTexture* destination) {

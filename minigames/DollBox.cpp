@@ -140,6 +140,7 @@ void DollBox::OnStepStart() {
         if (Engine::Transform* stepCamera = manager->GetCamera(this)) stepCamera->GetGameObject()->SetActive(false);
     MakeLive(camera1);
     takePhoto = false;
+    savingPictures = false;
     if (Engine::UI::ToggleGroup* group = toggleGroup.Get()) {
         group->allowSwitchOff = true;
         group->SetAllTogglesOff(false);
@@ -435,7 +436,13 @@ void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
 
 void DollBox::TakePicture() {
     PlaceDollForPicture(recapDollPos.Get());
-    SavePicture();
+    if (!takePhoto) {
+        // The level's picture takes most of a frame to draw: half of it is drawn now and the rest when it is read
+        // a frame later, as the scene stands now.
+        if (Engine::RenderTexture* source = _recapTexture.Get()) source->DrawFirstHalf();
+        savingPictures = true;
+    }
+    StartCoroutine(SavePictureNextFrame());
     const GameManager* game = GameManager::instance.Get();
     const bool flash = game && game->flashGalleryAtRecap;
     StartCoroutine(NextStepLater(flash ? game->recapFlashDuration : kAfterPictureSeconds));
@@ -443,6 +450,8 @@ void DollBox::TakePicture() {
 
 Engine::Routine DollBox::NextStepLater(float seconds) {
     co_await Engine::WaitSeconds(seconds);
+    // One long frame can outlast the wait; the pictures saved in the frames after TakePicture come first.
+    co_await Engine::WaitUntil([this] { return !savingPictures; });
     if (StepsManager* manager = stepsManager()) manager->NextStep(*this);
 }
 
@@ -461,26 +470,36 @@ void DollBox::SavePicture() {
         Engine::Log::Warning("DollBox: no picture camera; the level's picture is not taken");
     }
 
-    if (dollResultTexture) StartCoroutine(SaveResultPictureNextFrame());
+    if (dollResultTexture) {
+        StartCoroutine(SaveResultPictureNextFrame());
+    } else {
+        savingPictures = false;
+    }
 
     if (TurnOff* fader = TurnOff::instance.Get()) fader->TransitionToEndFade();
     const GameManager* game = GameManager::instance.Get();
     if (game && game->flashGalleryAtRecap) StartCoroutine(FlashGallery(game->recapFlashDuration));
 }
 
+Engine::Routine DollBox::SavePictureNextFrame() {
+    co_await Engine::NextFrame();
+    SavePicture();
+}
+
 Engine::Routine DollBox::SaveResultPictureNextFrame() {
     // Both pictures in one frame take longer than a frame may; the boxed doll holds still while the step waits
     // for the next one, so a frame later it is drawn as it stood.
     co_await Engine::NextFrame();
-    Engine::RenderTexture* source = dollResultTexture.Get();
-    if (!source) co_return;
-    Engine::Files::CreateDirectory(kResultFolder);
-    Engine::Ref<Engine::Texture2D>& last = LastResultPicture();
-    Engine::Texture2D* result = ReadPicture(*source, Engine::TextureFormat::RGBA32);
-    WritePicture(*result, kResultFile);
-    if (ClientManager* clients = ClientManager::instance.Get()) clients->SetDollResultImage(result);
-    DestroyPicture(last.Get());
-    last = result;
+    if (Engine::RenderTexture* source = dollResultTexture.Get()) {
+        Engine::Files::CreateDirectory(kResultFolder);
+        Engine::Ref<Engine::Texture2D>& last = LastResultPicture();
+        Engine::Texture2D* result = ReadPicture(*source, Engine::TextureFormat::RGBA32);
+        WritePicture(*result, kResultFile);
+        if (ClientManager* clients = ClientManager::instance.Get()) clients->SetDollResultImage(result);
+        DestroyPicture(last.Get());
+        last = result;
+    }
+    savingPictures = false;
 }
 
 Engine::Routine DollBox::FlashGallery(float duration) {

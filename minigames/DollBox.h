@@ -80,6 +80,7 @@ public:
     bool closeLid = false;
     bool phase3 = false;
     bool takePhoto = false;
+    bool savingPictures = false;  // from TakePicture until the client's result picture is written
     bool allowDrag = false;
     bool rotated = false;
     bool fantasyMode = false;
@@ -114,7 +115,7 @@ public:
     /// The simple variant's next button: straight to the picture.
     void SkipInputNextButton();
     void ToggleFantasyMode(bool isOn);
-    /// Places the doll for the picture, saves it, and moves on after the recap's time.
+    /// Places the doll for the picture, saves it a frame later, and moves on after the recap's time.
     void TakePicture();
     /// Writes the picture and the client's result picture, once per step start.
     void SavePicture();
@@ -143,6 +144,8 @@ private:
     Engine::Routine TakePictureLater(float seconds);
     Engine::Routine NextStepLater(float seconds);
     Engine::Routine FlashGallery(float duration);
+    /// Saves the picture whose drawing TakePicture began.
+    Engine::Routine SavePictureNextFrame();
     /// Writes the client's result picture and hands it to the client manager.
     Engine::Routine SaveResultPictureNextFrame();
     bool IsLocked(int boxIndex) const;

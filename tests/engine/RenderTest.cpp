@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,113 @@ TEST_F(RenderTest, ARenderTextureShownOnASurfaceIsDrawnByItsCamera) {
     Draw();
     EXPECT_EQ(PixelAt({0, 0, 0}), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(PixelAt({-1.9f, -1.9f, 0}), (Color32{0, 0, 255, 255}));
+}
+
+// A picture asked for a frame before it is read is drawn in two parts. What is read is the scene as it stood
+// when asked, or, when what was left to draw moved or went meanwhile, the scene as it stands at the read; never a
+// mix of both, and never a rest drawn over what a camera or a blit put there since.
+TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
+    enum class Expect { AsAsked, AsRead, AsLeftBetween };
+    struct Scene {
+        GameObject* nearest = nullptr;  // drawn in the first part
+        GameObject* wall = nullptr;     // left for the rest
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const Scene&)> between;  // in the frame after the picture is asked for
+        Expect expect;
+        bool changesPicture = true;
+    };
+    const auto moveNearest = [](const Scene& scene) { scene.nearest->GetTransform()->SetPosition({-1.0f, -1.0f, 0.0f}); };
+    const std::vector<Case> cases = {
+        {"the scene holding still", [](const Scene&) {}, Expect::AsAsked, false},
+        {"what was drawn moved", [&](const Scene& scene) { moveNearest(scene); }, Expect::AsAsked},
+        {"what was drawn and what was left moved",
+         [&](const Scene& scene) {
+             moveNearest(scene);
+             scene.wall->GetTransform()->SetPosition({6.0f, 0.0f, 20.0f});
+         },
+         Expect::AsRead},
+        {"what was left destroyed",
+         [this](const Scene& scene) {
+             Destroy(scene.wall);
+             runtime->FlushDestroyed();
+         },
+         Expect::AsRead},
+        {"the camera drawing it whole",
+         [&](const Scene& scene) {
+             moveNearest(scene);
+             Draw();
+         },
+         Expect::AsLeftBetween},
+        {"a picture blitted into it",
+         [this](const Scene&) {
+             auto* plain = runtime->CreateOwned<Texture2D>(8, 8, TextureFormat::RGBA32,
+                                                           std::vector<Color32>(64, Color32{10, 200, 30, 255}));
+             SoftwareRenderer::Blit(plain, target);
+         },
+         Expect::AsLeftBetween, false},
+        {"the picture asked for again",
+         [&](const Scene& scene) {
+             moveNearest(scene);
+             target->DrawFirstHalf();
+         },
+         Expect::AsRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRuntime(dataDir.Path());
+        SetUp();
+        // Overlapping spheres near to far, a wall behind them and a blended pane in front (drawn twice it shows).
+        Scene scene;
+        for (int i = 0; i < 6; ++i) {
+            const float step = static_cast<float>(i);
+            GameObject* sphere = Show(PrimitiveType::Sphere, {-2.0f + 0.8f * step, 0.3f * static_cast<float>(i % 2), step},
+                                      Flat(Color(0.15f * step, 0.9f, 0.5f)));
+            if (i == 0) scene.nearest = sphere;
+        }
+        Material* glass = Flat(Color(1.0f, 0.2f, 0.1f, 0.5f));
+        glass->SetRenderQueue(3000);
+        Show(PrimitiveType::Quad, {0.5f, 0.2f, -1.0f}, glass)->GetTransform()->SetLocalScale({3, 3, 1});
+        scene.wall = Show(PrimitiveType::Quad, {0, 0, 20}, Flat(Color::Blue()));
+        scene.wall->GetTransform()->SetLocalScale({12, 12, 1});
+        Frames(1);
+
+        Draw();
+        const std::vector<Color32> asAsked = target->ColorBuffer();
+        const int renderers = SoftwareRenderer::LastStats().renderers;
+        target->DrawFirstHalf();
+        ASSERT_TRUE(target->IsHalfDrawn());
+        ASSERT_LT(SoftwareRenderer::LastStats().renderers, renderers - 1) << "the wall and the pane are left for the rest";
+        ASSERT_GT(SoftwareRenderer::LastStats().renderers, 0);
+        Frames(1);
+        c.between(scene);
+        const std::vector<Color32> leftBetween = target->ColorBuffer();
+
+        const std::vector<Color32> read = target->ColorPixels();
+        EXPECT_FALSE(target->IsHalfDrawn());
+        Draw();
+        const std::vector<Color32> asRead = target->ColorBuffer();
+        if (c.changesPicture) {
+            EXPECT_NE(asAsked, asRead) << "the scene changed between asking and reading";
+        }
+        switch (c.expect) {
+            case Expect::AsAsked: EXPECT_EQ(read, asAsked); break;
+            case Expect::AsRead: EXPECT_EQ(read, asRead); break;
+            case Expect::AsLeftBetween: EXPECT_EQ(read, leftBetween); break;
+        }
+    }
+}
+
+TEST_F(RenderTest, APictureFreedWhileItsRestWaitsTakesTheRestWithIt) {
+    GameObject* front = Show(PrimitiveType::Sphere, {0, 0, 0}, Flat(Color::Red()));
+    Show(PrimitiveType::Sphere, {0.5f, 0, 2}, Flat(Color::Green()));
+    target->DrawFirstHalf();
+    ASSERT_TRUE(target->IsHalfDrawn());
+    runtime->DestroyObjectAsset(target);
+    Destroy(front);
+    Frames(2);
+    EXPECT_EQ(camera->GetTargetTexture(), nullptr);
 }
 
 }  // namespace

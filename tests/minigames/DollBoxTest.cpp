@@ -1,12 +1,14 @@
 // The doll box step as the game builds it, played through the input layer: choosing a box (free, bought, unlocked
 // by a video, or refused), pulling it down over the doll with a swipe, closing its lid and the picture.
 #include "core/DollPictures.h"
+#include "core/GameManager.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/InputDriver.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/UIToggle.h"
 #include "minigames/Box.h"
@@ -131,6 +133,23 @@ TEST_F(DollBoxTest, ALongEnoughSwipeDownPullsTheBoxInAndATapClosesItForThePictur
     ASSERT_TRUE(RunUntil([this] { return Steps()->currentStep.Get() != box.Get(); }, 5.0));
     EXPECT_EQ(Steps()->currentStep->GetName(), "Outro");
     EXPECT_FALSE(GalleryManager::instance->galleryObj->ActiveSelf()) << "the recap's gallery flash is over";
+}
+
+// The level's picture is saved the frame after it is taken and the client's a frame after that; on a slow device
+// one frame can outlast the quarter second the step waits after the picture.
+TEST_F(DollBoxTest, AFrameLongerThanTheRecapStillLetsBothPicturesBeSavedFirst) {
+    ASSERT_NE(ReachTheBox(0), nullptr);
+    GameManager::instance->flashGalleryAtRecap = false;  // the step moves on soonest without the gallery's flash
+    TapCell(0);
+    Settle(1.0);
+    Swipe(box->swipeSensitivity * 1.2f);
+    ASSERT_TRUE(RunUntil([this] { return box->phase3; }, 5.0));
+    TapTheDoll();
+    ASSERT_TRUE(RunUntil([this] { return box->_recapTexture->IsHalfDrawn(); }, 5.0));
+    for (int frame = 0; frame < 20 && Steps()->currentStep.Get() == box.Get(); ++frame) runtime->StepFor(0.3, 0.3);
+    ASSERT_NE(Steps()->currentStep.Get(), box.Get());
+    EXPECT_TRUE(Engine::Files::FileExists("Doll_L1.png"));
+    EXPECT_TRUE(Engine::Files::FileExists("tempData/tempDollResult"));
 }
 
 }  // namespace
