@@ -51,23 +51,21 @@ RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetTr
 
 bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
-const Canvas::KeptLinks& Canvas::Links() const {
-    if (kept.structure == Structure::Version()) return kept;
-    const Canvas* root = this;
-    for (Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())
-        if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
-    kept.root = const_cast<Canvas*>(root);
-    kept.scaler = GetComponent<CanvasScaler>();
-    kept.structure = Structure::Version();
-    return kept;
+const Canvas::Links& Canvas::FindLinks() const {
+    return links.At(Structure::Version(), [this] {
+        const Canvas* root = this;
+        for (Transform* t = GetTransform() ? GetTransform()->Parent() : nullptr; t; t = t->Parent())
+            if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
+        return Links{const_cast<Canvas*>(root), GetComponent<CanvasScaler>()};
+    });
 }
 
-Canvas* Canvas::RootCanvas() const { return Links().root; }
+Canvas* Canvas::RootCanvas() const { return FindLinks().root; }
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
     if (root != this) return root->ScaleFactor();
-    const CanvasScaler* scaler = Links().scaler;
+    const CanvasScaler* scaler = FindLinks().scaler;
     if (scaler && scaler->Enabled())
         return scaler->ComputeScaleFactor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     return scaleFactor;

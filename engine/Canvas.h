@@ -4,6 +4,7 @@
 // in order of their sorting order, then of their creation. A nested canvas joins its parent's drawing unless it
 // overrides the sorting. Headless: nothing is drawn, the canvas only places rectangles and orders hit tests.
 #include "engine/Component.h"
+#include "engine/Kept.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -71,20 +72,13 @@ public:
 
 private:
     // Asked for by every refresh, scale and hit test; they change only with the hierarchy or its components, so
-    // they are kept against the Structure version they were found at. A copy keeps none.
-    struct KeptLinks {
-        KeptLinks() = default;
-        KeptLinks(const KeptLinks&) {}
-        KeptLinks& operator=(const KeptLinks&) {
-            structure = 0;
-            return *this;
-        }
-        uint64_t structure = 0;
+    // they are kept against the Structure version they were found at.
+    struct Links {
         Canvas* root = nullptr;
         CanvasScaler* scaler = nullptr;
     };
-    const KeptLinks& Links() const;
-    mutable KeptLinks kept;
+    const Links& FindLinks() const;
+    mutable Kept<Links> links;
 
     float scaleFactor = 1.0f;
     bool pixelPerfect = false;

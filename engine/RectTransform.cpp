@@ -27,11 +27,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 Rect RectTransform::GetRect() const {
-    if (kept.version != layoutVersion) {
-        kept.rect = RectIn(ParentRect());
-        kept.version = layoutVersion;
-    }
-    return kept.rect;
+    return kept.At(layoutVersion, [this] { return RectIn(ParentRect()); });
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -125,12 +121,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 Canvas* RectTransform::GetCanvas() const {
     // Every hit test and screen point asks; the answer changes only with the hierarchy or its components.
-    if (keptCanvas.structure != Structure::Version()) {
+    return keptCanvas.At(Structure::Version(), [this]() -> Canvas* {
         GameObject* object = GetGameObject();
-        keptCanvas.canvas = object ? object->GetComponentInParent<Canvas>(true) : nullptr;
-        keptCanvas.structure = Structure::Version();
-    }
-    return keptCanvas.canvas;
+        return object ? object->GetComponentInParent<Canvas>(true) : nullptr;
+    });
 }
 
 Camera* RectTransform::ScreenCamera() const {

@@ -7,6 +7,7 @@
 //
 // Create UI objects with GameObject::CreateWithTransform<RectTransform>(name, parent). A re-parented or copied
 // rectangle keeps its local position (its anchored position follows from the new parent).
+#include "engine/Kept.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
@@ -121,31 +122,11 @@ private:
     Vector2 sizeDelta{100.0f, 100.0f};
 
     // A rectangle follows from the anchors, pivots and sizes of its whole parent chain, and the layout pass asks for
-    // it again and again: it is kept until any rectangle's layout or any parent anywhere changes. A copy keeps none.
-    struct KeptRect {
-        KeptRect() = default;
-        KeptRect(const KeptRect&) {}
-        KeptRect& operator=(const KeptRect&) {
-            version = 0;
-            return *this;
-        }
-        uint64_t version = 0;
-        Rect rect;
-    };
+    // it again and again: it is kept until any rectangle's layout or any parent anywhere changes.
     static inline uint64_t layoutVersion = 1;
-    mutable KeptRect kept;
-    // The nearest canvas, kept against the Structure version it was found at. A copy keeps none.
-    struct KeptCanvas {
-        KeptCanvas() = default;
-        KeptCanvas(const KeptCanvas&) {}
-        KeptCanvas& operator=(const KeptCanvas&) {
-            structure = 0;
-            return *this;
-        }
-        uint64_t structure = 0;
-        Canvas* canvas = nullptr;
-    };
-    mutable KeptCanvas keptCanvas;
+    mutable Kept<Rect> kept;
+    // The nearest canvas, kept against the Structure version it was found at.
+    mutable Kept<Canvas*> keptCanvas;
 };
 
 }  // namespace Engine
