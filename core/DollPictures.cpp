@@ -10,12 +10,9 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <span>
-
-#include <sys/stat.h>
 
 namespace Glimmora {
 
@@ -74,7 +71,7 @@ public:
 
     /// A new picture sharing the pixels decoded from `fileName` as `format`, or null when they were not, or the
     /// file changed since.
-    Engine::Texture2D* Take(std::string_view fileName, Engine::TextureFormat format, const PictureFileStamp& stamp) {
+    Engine::Texture2D* Take(std::string_view fileName, Engine::TextureFormat format, const Engine::FileStamp& stamp) {
         auto it = entries.find(Key{std::string(fileName), format});
         if (it == entries.end() || !(it->second.stamp == stamp)) return nullptr;
         const Entry& entry = it->second;
@@ -84,7 +81,7 @@ public:
         return picture;
     }
 
-    void Keep(std::string_view fileName, const PictureFileStamp& stamp, const Engine::Texture2D& picture) {
+    void Keep(std::string_view fileName, const Engine::FileStamp& stamp, const Engine::Texture2D& picture) {
         entries[Key{std::string(fileName), picture.Format()}] =
             Entry{stamp, picture.Width(), picture.Height(), picture.PixelSnapshot()};
     }
@@ -101,7 +98,7 @@ private:
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     struct Entry {
-        PictureFileStamp stamp;
+        Engine::FileStamp stamp;
         int width = 1;
         int height = 1;
         std::shared_ptr<const std::vector<Engine::Color32>> pixels;  // never changed: pictures copy before writing
@@ -114,17 +111,9 @@ Engine::Texture2D* TakeOnItsWay(std::string_view fileName, Engine::TextureFormat
     const Engine::Texture2D* written =
         Engine::Runtime::Current().Service<WrittenPictures>().OnItsWay(fileName);
     if (!written) return nullptr;
-    Engine::Texture2D* picture = nullptr;
-    if (format == written->Format()) {
-        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(*written, format, true);
-    } else {
-        // The file keeps alpha only for RGBA32 pictures; a picture read without it is opaque.
-        std::vector<Engine::Color32> texels = written->RawPixels();
-        for (Engine::Color32& texel : texels) texel.a = 255;
-        picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(written->Width(), written->Height(), format,
-                                                                            std::move(texels), true);
-        picture->Apply();
-    }
+    // Shared when the pixels read the same in `format`; an RGB24 reading of an RGBA32 picture is made opaque, as
+    // the file, which keeps alpha only for RGBA32 pictures, would decode.
+    auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(*written, format, true);
     picture->SetName(std::string(fileName));
     return picture;
 }
@@ -183,15 +172,14 @@ bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
 
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format) {
     if (Engine::Texture2D* written = TakeOnItsWay(fileName, format)) return written;
-    if (!Engine::Files::FileExists(fileName)) {
+    // Stamped before it is read: a file replaced in between is only decoded once more next time.
+    const std::optional<Engine::FileStamp> stamp = Engine::Files::Stamp(fileName);
+    if (!stamp) {
         Engine::Log::Warning(fmt::format("Picture {} not loaded: there is no such file", fileName));
         return nullptr;
     }
-    // Stamped before it is read: a file replaced in between is only decoded once more next time.
     auto& decoded = Engine::Runtime::Current().Service<DecodedPictures>();
-    const std::optional<PictureFileStamp> stamp = StampPictureFile(fileName);
-    if (stamp)
-        if (Engine::Texture2D* known = decoded.Take(fileName, format, *stamp)) return known;
+    if (Engine::Texture2D* known = decoded.Take(fileName, format, *stamp)) return known;
     std::optional<std::string> bytes = Engine::Files::Read(fileName);
     if (!bytes) return nullptr;
     auto* picture =
@@ -202,19 +190,10 @@ Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat 
         DestroyPicture(picture);
         return nullptr;
     }
-    if (stamp) decoded.Keep(fileName, *stamp, *picture);
+    decoded.Keep(fileName, *stamp, *picture);
     return picture;
 }
 
-std::optional<PictureFileStamp> StampPictureFile(std::string_view fileName) {
-    // FileExists resolved the name inside the data folder: this is where Resolve places it.
-    const std::filesystem::path path = (Engine::Files::PersistentDataPath() / fileName).lexically_normal();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return PictureFileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-                            static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
-                            static_cast<int64_t>(info.st_size)};
-}
 
 bool HasPicture(std::string_view fileName) {
     return Engine::Files::IsWritePending(fileName) || Engine::Files::FileExists(fileName);

@@ -4,8 +4,6 @@
 // file helpers are shared by every writer of a picture.
 #include "engine/Texture2D.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,18 +44,6 @@ bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName);
 /// write is still on its way is taken as written, without waiting for the disk; a file decoded before and
 /// unchanged since is not read again, its picture sharing the pixels decoded then until either changes.
 Engine::Texture2D* LoadPicture(std::string_view fileName, Engine::TextureFormat format);
-/// Which file a picture was decoded from: every write replaces the file (a new inode), and a file changed in
-/// place changes its time or size.
-struct PictureFileStamp {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t writtenSeconds = 0;
-    int64_t writtenNanoseconds = 0;
-    int64_t size = 0;
-    friend bool operator==(const PictureFileStamp&, const PictureFileStamp&) = default;
-};
-/// The stamp of `fileName`, a file Files::FileExists just found in the data folder; none when it is gone since.
-std::optional<PictureFileStamp> StampPictureFile(std::string_view fileName);
 /// True when `fileName` is a file in the data folder or a picture this run wrote there is on its way; never waits.
 bool HasPicture(std::string_view fileName);
 /// Destroys a picture made by the functions above (null is fine).

@@ -7,9 +7,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace Engine {
 
@@ -20,9 +18,6 @@ public:
     /// The open folder; created first when `create` and missing. None, with the reason in `error` and the
     /// system's code in `code`, when the path is not a folder that can be opened.
     std::shared_ptr<const FolderHandle> Handle(bool create, std::string* error = nullptr, int* code = nullptr);
-    /// The names directly in the open folder, of every kind and unchecked, for a reader about to ask after many
-    /// names: one not among them is not there. None when the folder cannot be opened or read.
-    std::optional<std::vector<std::string>> EntryNames();
     /// The folder's path, as an absolute path.
     const std::filesystem::path& Path() const { return path; }
 

@@ -257,6 +257,17 @@ bool Files::FileExists(std::string_view name) {
     return KindAt(target->Fd(), target->Name(), true) == S_IFREG;
 }
 
+std::optional<FileStamp> Files::Stamp(std::string_view name) {
+    std::optional<Target> target = Reach(name, false);
+    if (!target || !target->folder) return std::nullopt;
+    AwaitWrites(*target);
+    struct stat info {};
+    if (::fstatat(target->Fd(), target->Name(), &info, 0) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                     static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
+                     static_cast<int64_t>(info.st_size)};
+}
+
 bool Files::DirectoryExists(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     return target && target->folder && KindAt(target->Fd(), target->Name(), true) == S_IFDIR;

@@ -6,6 +6,7 @@
 // cannot redirect it. Writes are atomic: a crash leaves the previous file or the new one. Reads refuse, without
 // blocking, anything that is not a regular file (a FIFO, a device). A file written behind the frame (WriteLater)
 // is read, tested, listed, replaced or deleted only once its write ended, so callers never see it half done.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,17 @@
 #include <vector>
 
 namespace Engine {
+
+/// Which file a name leads to and how it stood: every atomic write replaces the file (a new inode), and a file
+/// changed in place changes its time or size.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t writtenSeconds = 0;
+    int64_t writtenNanoseconds = 0;
+    int64_t size = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
 
 /// Static access to the current runtime's data folder.
 class Files {
@@ -42,6 +54,8 @@ public:
     static bool IsWritePending(std::string_view name);
     /// True when `name` is a file inside the data folder.
     static bool FileExists(std::string_view name);
+    /// The stamp of the file `name` inside the data folder; none when it is no file there (as FileExists).
+    static std::optional<FileStamp> Stamp(std::string_view name);
     /// True when `name` is a folder inside the data folder.
     static bool DirectoryExists(std::string_view name);
     /// Creates the folder and any missing parents; true when it exists afterwards.

@@ -8,7 +8,6 @@
 #include "doll/DollVisualDataManager.h"
 #include "engine/Animator.h"
 #include "engine/Assets.h"
-#include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,7 +26,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 
 namespace Glimmora {
@@ -52,41 +50,6 @@ class GalleryPictures : public Engine::EngineService {
 public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
-    /// While alive, a pass over `fileNames`: a plain name whose file was neither in the data folder nor on its
-    /// way to it as the pass began is missing without the folder being asked about it again. Nothing this run
-    /// writes can land during the pass without having been on its way.
-    class Pass {
-    public:
-        Pass(GalleryPictures& owner, const std::vector<GalleryEntry>& walk) : pictures(owner) {
-            for (const GalleryEntry& entry : walk)
-                if (Engine::Files::IsWritePending(entry.fileName)) maybeThere.insert(entry.fileName);
-            // Listed after asking which were on their way: a write that ended in between is in the list.
-            const std::optional<std::vector<std::string>> listed =
-                Engine::Runtime::Current().Service<Engine::DataFolder>().EntryNames();
-            if (!listed) return;  // every name is asked after
-            maybeThere.insert(listed->begin(), listed->end());
-            known = true;
-            pictures.pass = this;
-        }
-        ~Pass() {
-            if (pictures.pass == this) pictures.pass = nullptr;
-        }
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-
-        bool IsKnownMissing(const std::string& fileName) const {
-            // Only a plain name is a name in that list; others ("a/b", "..") are asked after, with their lines.
-            const bool plain = !fileName.empty() && fileName != "." && fileName != ".." &&
-                               fileName.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
-            return known && plain && !maybeThere.contains(fileName);
-        }
-
-    private:
-        GalleryPictures& pictures;
-        std::set<std::string> maybeThere;
-        bool known = false;
-    };
-
     Engine::Texture2D* Load(const std::string& fileName) {
         if (Engine::Files::IsWritePending(fileName)) {
             // Just taken and still on its way to the disk: shown as written, and read from its file next time.
@@ -96,15 +59,14 @@ public:
             pending.stamp.reset();
             return pending.picture.Get();
         }
-        // Most cells have no picture yet: asking whether the file is there resolves the name once, with the
-        // same refusal line Resolve gives, and only a file that is there is stamped.
-        if ((pass && pass->IsKnownMissing(fileName)) || !Engine::Files::FileExists(fileName)) {
+        // Most cells have no picture yet: one question tells whether the file is there and how it stands.
+        const std::optional<Engine::FileStamp> stamp = Engine::Files::Stamp(fileName);
+        if (!stamp) {
             Forget(fileName);
             return nullptr;
         }
-        const std::optional<PictureFileStamp> stamp = StampPictureFile(fileName);
         Entry& entry = entries[fileName];
-        if (entry.picture && stamp && entry.stamp == stamp) return entry.picture.Get();
+        if (entry.picture && entry.stamp == stamp) return entry.picture.Get();
         DestroyPicture(entry.picture.Get());
         entry.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
         entry.stamp = stamp;
@@ -120,11 +82,10 @@ public:
 
 private:
     struct Entry {
-        std::optional<PictureFileStamp> stamp;  // none while the picture is the one on its way to the file
+        std::optional<Engine::FileStamp> stamp;  // none while the picture is the one on its way to the file
         Engine::Ref<Engine::Texture2D> picture;
     };
     std::map<std::string, Entry> entries;
-    const Pass* pass = nullptr;
 };
 
 /// The number in the second word of a template's name ("Level 12 Fantasy": 12).
@@ -298,9 +259,7 @@ void GalleryManager::LoadGallery() {
     const Engine::GameObject* original = galleryCell.Get();
     if (!parent || !original) return;
     std::string shown;
-    const std::vector<GalleryEntry> walk = LevelWalk(maxLevel, true);
-    const GalleryPictures::Pass pass(Engine::Runtime::Current().Service<GalleryPictures>(), walk);
-    for (const GalleryEntry& entry : walk) {
+    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
         if (entry.skipped) continue;
         Engine::Texture2D* picture = LoadTexture(entry.fileName);
         Engine::GameObject* cell = Engine::Instantiate(original, parent);
@@ -340,9 +299,7 @@ Engine::Transform* GalleryManager::CellOf(const GalleryEntry& entry) const {
 }
 
 void GalleryManager::ReloadGallery() {
-    const std::vector<GalleryEntry> walk = LevelWalk(maxLevel, true);
-    const GalleryPictures::Pass pass(Engine::Runtime::Current().Service<GalleryPictures>(), walk);
-    for (const GalleryEntry& entry : walk) {
+    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
         if (entry.skipped) continue;
         Engine::Texture2D* picture = LoadTexture(entry.fileName);
         Engine::Transform* cell = CellOf(entry);
