@@ -165,14 +165,17 @@ std::vector<std::string> List(std::string_view folder, bool directories) {
 
 fs::path Files::PersistentDataPath() { return WithoutTrailingSeparator(Root()); }
 
-std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::string_view name,
-                                             std::string_view folderName, std::string* refusal) {
+namespace {
+
+/// Where `name` reads inside `root`, from the text alone: no link is looked at. Null (with `refusal`) for a name
+/// that leaves `root` as it reads.
+std::optional<fs::path> LexicallyInside(const fs::path& root, std::string_view name, std::string_view folderName,
+                                        std::string* refusal) {
     auto refuse = [&](std::string why) -> std::optional<fs::path> {
         if (refusal) *refusal = std::move(why);
         return std::nullopt;
     };
     if (name.find('\0') != std::string_view::npos) return refuse("it contains a NUL character");
-    const fs::path root = WithoutTrailingSeparator(fs::absolute(rootPath).lexically_normal());
     fs::path relative(name);
     if (relative.has_root_path()) {
         fs::path normal = relative.lexically_normal();
@@ -182,15 +185,30 @@ std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::stri
     // Any ".." is refused rather than folded: through a link, "a/.." is not where it looks.
     for (const fs::path& part : relative)
         if (part == "..") return refuse("it steps out with \"..\"");
-    fs::path full = WithoutTrailingSeparator((root / relative).lexically_normal());
-    if (NoLinkBelow(root, relative.lexically_normal())) return full;
+    return WithoutTrailingSeparator((root / relative).lexically_normal());
+}
+
+}  // namespace
+
+std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::string_view name,
+                                             std::string_view folderName, std::string* refusal) {
+    const fs::path root = WithoutTrailingSeparator(fs::absolute(rootPath).lexically_normal());
+    std::optional<fs::path> full = LexicallyInside(root, name, folderName, refusal);
+    if (!full) return std::nullopt;
+    if (NoLinkBelow(root, full->lexically_relative(root))) return full;
     // Links are followed as the system will follow them; what they reach must still be inside.
     std::error_code ec;
     fs::path realRoot = fs::weakly_canonical(root, ec);
     if (ec) realRoot = root;
-    fs::path realFull = fs::weakly_canonical(full, ec);
-    if (ec) return refuse("it cannot be resolved");
-    if (!IsWithin(realFull, realRoot)) return refuse(fmt::format("a link leads outside the {}", folderName));
+    fs::path realFull = fs::weakly_canonical(*full, ec);
+    if (ec) {
+        if (refusal) *refusal = "it cannot be resolved";
+        return std::nullopt;
+    }
+    if (!IsWithin(realFull, realRoot)) {
+        if (refusal) *refusal = fmt::format("a link leads outside the {}", folderName);
+        return std::nullopt;
+    }
     return full;
 }
 
@@ -246,8 +264,10 @@ bool Files::IsWritePending(std::string_view name) {
     if (!writes || writes->PendingCount() == 0) return false;
     // Readers ask for many files while a few are written: most are told apart by their last name, unresolved.
     if (!writes->MayBePending(WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename())) return false;
-    std::optional<Target> target = Reach(name, false);
-    return target && writes->IsPending(target->relative);
+    // What is queued is known by the name it was queued under: the disk need not be asked.
+    const fs::path root = WithoutTrailingSeparator(Root());
+    std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
+    return full && writes->IsPending(full->lexically_relative(root));
 }
 
 bool Files::FileExists(std::string_view name) {
