@@ -352,8 +352,12 @@ bool ScriptedPlayer::CloseOpenDialog(const StepsManager& manager) {
 void ScriptedPlayer::PlayCurrentStep(const StepsManager& manager) {
     const Step* step = manager.currentStep.Get();
     if (!watched.open || !step || !step->IsActiveAndEnabled()) return;
-    for (auto& playbook : playbooks) {
-        if (!playbook->Handles(*step)) continue;
+    if (!(matchedStep == step->Id())) {
+        matchedStep = step->Id();
+        auto handles = std::find_if(playbooks.begin(), playbooks.end(), [&](const auto& p) { return p->Handles(*step); });
+        matchedPlaybook = handles == playbooks.end() ? nullptr : handles->get();
+    }
+    if (StepPlaybook* playbook = matchedPlaybook) {
         watched.record.playbook = true;
         if (context.stepSeconds < playbookPatienceSeconds) {
             playbook->Act(*step, context);
@@ -361,7 +365,7 @@ void ScriptedPlayer::PlayCurrentStep(const StepsManager& manager) {
             context.note.clear();
             return;
         }
-        break;  // the playbook had its time: the step is passed below and reported skipped
+        // the playbook had its time: the step is passed below and reported skipped
     }
     // A step this player has not learnt yet: pass it with the developer key once it has had a moment.
     const float firstTap = watched.record.playbook ? playbookPatienceSeconds : 1.0f;

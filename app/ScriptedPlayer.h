@@ -164,6 +164,9 @@ private:
     std::ostream& out;
     PlayerContext context;
     std::vector<std::unique_ptr<StepPlaybook>> playbooks;
+    // The playbook found for the current step (null: none): which one handles a step never changes while it lives.
+    Engine::ObjectId matchedStep;
+    StepPlaybook* matchedPlaybook = nullptr;
     PlayReport report;
 
     // The level being watched.

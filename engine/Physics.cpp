@@ -27,7 +27,8 @@ void ForEachComponent(GameObject* object, const char* what, const std::function<
     std::vector<ObjectId> ids;
     for (const auto& c : object->Components()) ids.push_back(c->Id());
     for (ObjectId id : ids) {
-        auto* component = Resolve<Component>(id);
+        // The ids are of components; a freed one no longer resolves, and a slot's next object has another id.
+        auto* component = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (!component || component->IsMarkedForDestroy() || !component->IsActiveAndEnabled()) continue;
         CallBoundary::Run([&] { return fmt::format("{} of {}", what, CallBoundary::NameOf(objectId)); }, [&] { call(component); });
     }
