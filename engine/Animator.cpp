@@ -289,17 +289,19 @@ bool Animator::StepLayer(const AnimatorController& source, size_t layerIndex, fl
         return Exited(layer.states[left].name, serial);
     }
 
-    // Any-state transitions first, then the current state's own, each in the order the controller lists them.
+    // Any-state transitions first, then the current state's own, each in the order the controller lists them:
+    // one pass, since looking at a transition changes nothing.
     const int current = layers[layerIndex].state;
-    for (bool anyState : {true, false}) {
-        for (size_t t = 0; t < layer.transitions.size(); ++t) {
-            const AnimatorTransition& transition = layer.transitions[t];
-            bool fromHere = anyState ? transition.from == AnimatorTransition::kAnyState : transition.from == current;
-            if (!fromHere || !CanTake(source, transition, state, before, now)) continue;
-            return Take(source, layerIndex, static_cast<int>(t), serial);
+    int own = -1;
+    for (size_t t = 0; t < layer.transitions.size(); ++t) {
+        const AnimatorTransition& transition = layer.transitions[t];
+        if (transition.from == AnimatorTransition::kAnyState) {
+            if (CanTake(source, transition, state, before, now)) return Take(source, layerIndex, static_cast<int>(t), serial);
+        } else if (own < 0 && transition.from == current && CanTake(source, transition, state, before, now)) {
+            own = static_cast<int>(t);
         }
     }
-    return true;
+    return own < 0 || Take(source, layerIndex, own, serial);
 }
 
 bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool inclusive, uint64_t serial) {

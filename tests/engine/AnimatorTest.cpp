@@ -359,3 +359,33 @@ TEST_F(AnimatorTest, InstantiatedCopyPlaysOnItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, AnyStateTransitionsComeFirstThenTheStatesOwnInListedOrder) {
+    // The state's own transitions are listed before the any-state one, and two of them can hold at once.
+    WriteAsset("Animations/Choice", R"({
+      "parameters": [{"name": "own", "type": "Bool"}, {"name": "any", "type": "Bool"}],
+      "defaultState": "Idle",
+      "states": [{"name": "Idle", "loop": true}, {"name": "First"}, {"name": "Second"}, {"name": "Anywhere"}],
+      "transitions": [
+        {"from": "Idle", "to": "First", "conditions": [{"parameter": "own", "mode": "If"}]},
+        {"from": "Idle", "to": "Second", "conditions": [{"parameter": "own", "mode": "If"}]},
+        {"from": "Any", "to": "Anywhere", "conditions": [{"parameter": "any", "mode": "If"}]}
+      ]
+    })");
+    struct Case {
+        bool own;
+        bool any;
+        const char* state;
+    };
+    for (const Case& c : {Case{true, true, "Anywhere"}, Case{true, false, "First"}, Case{false, true, "Anywhere"},
+                          Case{false, false, "Idle"}}) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", any " << c.any);
+        Animator* animator = MakeAnimator("Animations/Choice");
+        animator->SetBool("own", c.own);
+        animator->SetBool("any", c.any);
+        Frames(1, 0.125);
+        Frames(1, 0.125);
+        EXPECT_EQ(animator->CurrentStateName(), c.state);
+        Destroy(animator->GetGameObject());
+    }
+}
