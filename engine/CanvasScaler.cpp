@@ -6,6 +6,15 @@
 namespace Engine {
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screenSize) const {
+    const Inputs inputs{uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight, screenSize};
+    if (lastFactor == 0.0f || !(inputs == lastInputs)) {
+        lastFactor = WorkOutScaleFactor(screenSize);
+        lastInputs = inputs;
+    }
+    return lastFactor;
+}
+
+float CanvasScaler::WorkOutScaleFactor(const Vector2& screenSize) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
         return 1.0f;

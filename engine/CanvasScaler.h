@@ -20,6 +20,21 @@ public:
 
     /// Screen pixels per canvas unit for a screen of `screenSize` pixels; 1 for unusable settings.
     float ComputeScaleFactor(const Vector2& screenSize) const;
+
+private:
+    // Every canvas asks for its factor twice a frame, and the blend needs two logarithms and a power.
+    struct Inputs {
+        ScaleMode mode;
+        float scaleFactor;
+        Vector2 referenceResolution;
+        ScreenMatchMode matchMode;
+        float match;
+        Vector2 screenSize;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    mutable Inputs lastInputs{};
+    mutable float lastFactor = 0.0f;  // 0 until one was worked out
+    float WorkOutScaleFactor(const Vector2& screenSize) const;
 };
 
 }  // namespace Engine

@@ -61,10 +61,13 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
 }
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
+    if (movementType == MovementType::Unrestricted) return {0.0f, 0.0f};
+    return CalculateOffset(delta, ViewBounds(), ContentBounds());
+}
+
+Vector2 ScrollRect::CalculateOffset(const Vector2& delta, const Bounds& viewBounds, const Bounds& contentBounds) const {
     Vector2 offset(0.0f, 0.0f);
     if (movementType == MovementType::Unrestricted) return offset;
-    Bounds contentBounds = ContentBounds();
-    Bounds viewBounds = ViewBounds();
     bool enabledAxis[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
         if (!enabledAxis[axis]) continue;
@@ -165,8 +168,11 @@ void ScrollRect::LateUpdate() {
     RectTransform* moved = content.Get();
     if (!moved) return;
     float deltaTime = Time::UnscaledDeltaTime();
+    // The bounds are worked out once, and again only after the content was moved here.
+    Bounds viewBounds = ViewBounds();
+    Bounds contentBounds = ContentBounds();
     if (deltaTime > 0.0f) {
-        Vector2 offset = CalculateOffset({0.0f, 0.0f});
+        Vector2 offset = CalculateOffset({0.0f, 0.0f}, viewBounds, contentBounds);
         if (!dragging && (offset != Vector2(0.0f, 0.0f) || velocity != Vector2(0.0f, 0.0f))) {
             Vector2 position = moved->AnchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
@@ -184,18 +190,18 @@ void ScrollRect::LateUpdate() {
                 }
             }
             if (movementType == MovementType::Clamped) {
-                Vector2 back = CalculateOffset(position - moved->AnchoredPosition());
+                Vector2 back = CalculateOffset(position - moved->AnchoredPosition(), viewBounds, contentBounds);
                 position += back;
             }
             SetContentAnchoredPosition(position);
+            viewBounds = ViewBounds();
+            contentBounds = ContentBounds();
         }
         if (dragging && inertia) {
             Vector2 newVelocity = (moved->AnchoredPosition() - previousPosition) / deltaTime;
             velocity += (newVelocity - velocity) * std::min(1.0f, deltaTime * 10.0f);
         }
     }
-    Bounds viewBounds = ViewBounds();
-    Bounds contentBounds = ContentBounds();
     if (!hasPrevious || viewBounds != previousViewBounds || contentBounds != previousContentBounds ||
         moved->AnchoredPosition() != previousPosition) {
         bool announce = hasPrevious;

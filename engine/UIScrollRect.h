@@ -66,6 +66,7 @@ private:
     Bounds ContentBounds() const;
     /// How far the content must move back to sit inside its limits after moving by `delta`.
     Vector2 CalculateOffset(const Vector2& delta) const;
+    Vector2 CalculateOffset(const Vector2& delta, const Bounds& viewBounds, const Bounds& contentBounds) const;
     void SetContentAnchoredPosition(Vector2 position);
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(float value, int axis);
