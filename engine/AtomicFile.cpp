@@ -148,6 +148,42 @@ bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std:
     return true;
 }
 
+std::optional<WrittenStamp> StampAt(int folderFd, const std::filesystem::path& name) {
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return WrittenStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                        static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
+                        static_cast<int64_t>(info.st_size), static_cast<uint32_t>(info.st_mode)};
+}
+
+bool LinkFileAtomicallyAt(int folderFd, const std::filesystem::path& source, const WrittenStamp& stamp,
+                          const std::filesystem::path& name) {
+    const std::filesystem::path parent = name.parent_path();
+    const std::string base = name.filename().native();
+    if (base.empty() || StampAt(folderFd, source) != stamp) return false;
+    // Already a name of that file (a rename between two names of one file would do nothing, leaving the
+    // temporary name behind).
+    if (StampAt(folderFd, name) == stamp) return true;
+    FileDescriptor folder(::openat(folderFd, parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) return false;
+    std::string temp;
+    bool linked = false;
+    for (int attempt = 0; attempt < kTempAttempts && !linked; ++attempt) {
+        temp = base + std::string(kTempMarker) + TempSuffix();
+        linked = ::linkat(folderFd, source.c_str(), folder.Get(), temp.c_str(), 0) == 0;
+        if (!linked && errno != EEXIST) return false;
+    }
+    if (!linked) return false;
+    // Whatever came to stand at `source` between the look and the link, the new name must hold the same file.
+    if (StampAt(folder.Get(), temp) != stamp ||
+        ::renameat(folder.Get(), temp.c_str(), folder.Get(), base.c_str()) != 0) {
+        ::unlinkat(folder.Get(), temp.c_str(), 0);
+        return false;
+    }
+    ::fsync(folder.Get());
+    return true;
+}
+
 bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesystem::path& candidate) {
     if (candidate.parent_path() != file.parent_path()) return false;
     std::string prefix = file.filename().native() + std::string(kTempMarker);

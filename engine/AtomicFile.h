@@ -7,7 +7,9 @@
 // A read never blocks on something that is not a regular file (a FIFO waits for a writer for ever): the name is
 // looked at first and opened without blocking, and anything else is refused. The *At forms act below an open
 // folder (FolderHandle), so a folder swapped after it was opened cannot redirect them.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,26 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// The same for `name` below the open folder `folderFd`. A link at `name` is replaced, never written through.
 bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std::string_view bytes,
                            std::string* error = nullptr);
+
+/// What a file below a folder was when it was last written: enough to tell that it still holds those bytes.
+struct WrittenStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    int64_t size = 0;
+    uint32_t mode = 0;
+    friend bool operator==(const WrittenStamp&, const WrittenStamp&) = default;
+};
+
+/// The stamp of the regular file `name` below `folderFd` (a link is not followed); none for anything else.
+std::optional<WrittenStamp> StampAt(int folderFd, const std::filesystem::path& name);
+
+/// Puts at `name` the file `source` (both below `folderFd`) as a second name of it, atomically like
+/// WriteFileAtomicallyAt, when `source` still is the file `stamp` describes; its bytes were flushed when it was
+/// written, so only the folder is synced. False, leaving `name` untouched, when it is not or a step fails.
+bool LinkFileAtomicallyAt(int folderFd, const std::filesystem::path& source, const WrittenStamp& stamp,
+                          const std::filesystem::path& name);
 
 /// True for the temporary files WriteFileAtomically makes next to `file` (left over only by a crash mid-write).
 bool IsAtomicWriteLeftover(const std::filesystem::path& file, const std::filesystem::path& candidate);

@@ -59,6 +59,36 @@ FileWriter::Outcome FileWriter::Wait(Ticket ticket) {
     return outcome;
 }
 
+namespace {
+// A few levels' pictures.
+constexpr size_t kWrittenBytesKept = size_t{8} << 20;
+}  // namespace
+
+bool FileWriter::Put(const Job& job, const std::string& bytes, std::string& error) {
+    const int folderFd = job.folder->Fd();
+    const size_t hash = std::hash<std::string>{}(bytes);
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        if (it->hash != hash || it->bytes != bytes || it->folder.lock() != job.folder) continue;
+        if (LinkFileAtomicallyAt(folderFd, it->name, it->stamp, job.name)) {
+            written.splice(written.begin(), written, it);
+            return true;
+        }
+        writtenBytes -= it->bytes.size();
+        written.erase(it);  // that file changed or went: these bytes are written afresh
+        break;
+    }
+    if (!WriteFileAtomicallyAt(folderFd, job.name, bytes, &error)) return false;
+    if (std::optional<WrittenStamp> stamp = StampAt(folderFd, job.name); stamp && bytes.size() <= kWrittenBytesKept) {
+        written.push_front(Written{job.folder, job.name, hash, bytes, *stamp});
+        writtenBytes += bytes.size();
+        while (writtenBytes > kWrittenBytesKept) {
+            writtenBytes -= written.back().bytes.size();
+            written.pop_back();
+        }
+    }
+    return true;
+}
+
 void FileWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -84,7 +114,7 @@ void FileWriter::Run() {
         producedThrough = taken.ticket;
         changed.notify_all();
         lock.unlock();
-        if (made) result.ok = WriteFileAtomicallyAt(taken.folder->Fd(), taken.name, bytes, &result.error);
+        if (made) result.ok = Put(taken, bytes, result.error);
         taken.folder.reset();
 
         lock.lock();

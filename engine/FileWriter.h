@@ -3,6 +3,7 @@
 // made on the writer too, from an immutable snapshot the job holds, so handing a write costs the frame almost
 // nothing. Writes are queued and done one at a time in the order they were handed, so a later write never races
 // an earlier one to the same file. Each write has a ticket; its owner collects the outcome by it (Poll or Wait).
+#include "engine/AtomicFile.h"
 #include "engine/FolderHandle.h"
 
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,6 +57,20 @@ private:
         std::filesystem::path name;
         std::function<std::string()> produce;
     };
+    /// Writes a job's bytes, or gives it a second name of a file written earlier with exactly these bytes.
+    bool Put(const Job& job, const std::string& bytes, std::string& error);
+
+    // Files this writer wrote lately, for the writer alone: a game writes the same picture under many names (a
+    // look kept from one level to the next), and a second name of a file spares writing and flushing it again.
+    struct Written {
+        std::weak_ptr<const FolderHandle> folder;
+        std::filesystem::path name;
+        size_t hash = 0;
+        std::string bytes;
+        WrittenStamp stamp;
+    };
+    std::list<Written> written;  // most recently used first
+    size_t writtenBytes = 0;
 
     mutable std::mutex mutex;
     std::condition_variable changed;

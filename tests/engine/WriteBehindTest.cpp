@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -186,3 +189,42 @@ TEST_F(WriteBehindTest, APictureIsWrittenAsItWasWhenHandedWhateverHappensToItAft
 }
 
 }  // namespace
+
+TEST_F(WriteBehindTest, BytesWrittenBeforeAreGivenASecondNameOnlyWhileTheirFileStillHoldsThem) {
+    auto writeNow = [this](const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(Files::WriteLater(name, [bytes] { return bytes; }));
+        runtime->Service<WriteBehind>().Finish();
+    };
+    auto inode = [this](const std::string& name) {
+        struct stat info {};
+        return ::stat((Root() / name).c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& first)> meanwhile;  // done to the first file before the second write
+        bool shared;                                            // the second name is the first file
+    };
+    const Case cases[] = {
+        {"the first file as written", [](const fs::path&) {}, true},
+        {"the first file changed in place", [](const fs::path& first) { std::ofstream(first) << "edited"; }, false},
+        {"the first file deleted", [](const fs::path& first) { fs::remove(first); }, false},
+        {"the first file replaced by a link", [](const fs::path& first) {
+             fs::remove(first);
+             fs::create_symlink("/etc/hostname", first);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Files::CreateDirectory("a") && Files::CreateDirectory("b"));
+        writeNow("a/Hair.png", "picture bytes");
+        c.meanwhile(Root() / "a/Hair.png");
+        writeNow("b/Hair.png", "picture bytes");
+        EXPECT_EQ(OnDisk("b/Hair.png"), "picture bytes");
+        EXPECT_EQ(inode("b/Hair.png") == inode("a/Hair.png"), c.shared);
+        EXPECT_TRUE(Files::ListFiles("b") == std::vector<std::string>{"Hair.png"}) << "a temporary name was left";
+        // The same bytes again under a name that holds them already leave the file as it is.
+        writeNow("b/Hair.png", "picture bytes");
+        EXPECT_EQ(OnDisk("b/Hair.png"), "picture bytes");
+        ASSERT_TRUE(Files::DeleteDirectory("a", true) && Files::DeleteDirectory("b", true));
+    }
+}
