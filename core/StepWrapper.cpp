@@ -17,6 +17,8 @@ Engine::Transform* StepTransform(const Engine::Ref<Step>& step) {
 StepWrapper::StepWrapper(Step* reference, Engine::Transform* camera, Engine::Transform* ui)
     : name(reference ? reference->GetName() : std::string()), _reference(reference), _camera(camera), _ui(ui) {}
 
+Step* StepWrapper::reference() const { return _reference.Get(); }
+
 void StepWrapper::SetSiblingIndex(int i) {
     for (auto* t : {StepTransform(_reference), _camera.Get(), _ui.Get()})
         if (t) t->SetSiblingIndex(i);

@@ -20,7 +20,7 @@ public:
     Engine::Ref<Engine::Transform> _camera;
     Engine::Ref<Engine::Transform> _ui;
 
-    Step* reference() const { return _reference.Get(); }
+    Step* reference() const;  // out of line: Step is only declared here
     Engine::Transform* camera() const { return _camera.Get(); }
     Engine::Transform* ui() const { return _ui.Get(); }
 

@@ -102,8 +102,23 @@ Engine::Routine StepsManager::DestroySkippedSteps() {
                 Engine::Destroy(toggle->GetGameObject());
         Wrap(step).Delete();
     }
+    skippedStepsRemoved = true;
     // Once the destroyed objects are gone the children are exactly the level's steps in playing order.
     co_await Engine::NextFrame();
+}
+
+bool StepsManager::IsRemovedUnseen(const Engine::Transform& object) const {
+    if (skippedStepsRemoved) return false;
+    const Engine::Transform* steps = GetTransform();
+    const Engine::Transform* uis = stepUI.Get();
+    // Child i of the steps and of the step UIs belongs to step i.
+    for (const Engine::Transform* at = &object; at; at = at->Parent()) {
+        const Engine::Transform* parent = at->Parent();
+        if (!parent || (parent != steps && parent != uis)) continue;
+        const Step* step = StepAt(at->GetSiblingIndex());
+        return step && step->skipStep;
+    }
+    return false;
 }
 
 void StepsManager::NextStep() {

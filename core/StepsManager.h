@@ -88,6 +88,9 @@ public:
     void PrepareStep();
     /// Removes the steps marked `skipStep` with their cameras, UIs and toggles; ends one frame later.
     Engine::Routine DestroySkippedSteps();
+    /// Whether `object` belongs to a step (its object or its UI) that the level's start is about to remove unseen:
+    /// the step is marked skipped and the skipped steps have not been removed yet.
+    bool IsRemovedUnseen(const Engine::Transform& object) const;
     /// Starts the level's end.
     void ProceedToNextLevel();
     /// Adds a grade to `gradingSystem`.
@@ -145,6 +148,7 @@ private:
     bool keyRewardPlaying = false;  // NextStep waits for the key's flight to end
     bool endRequested = false;      // the current step's activation has been asked to end
     bool levelEnding = false;       // the last step has ended; the level's end runs
+    bool skippedStepsRemoved = false;  // the level's start has removed the steps it does not play
 };
 
 }  // namespace Glimmora

@@ -2,6 +2,7 @@
 
 #include "core/DataContainer.h"
 #include "core/GameManager.h"
+#include "core/StepsManager.h"
 #include "doll/CellParts.h"
 #include "doll/MainSelection.h"
 #include "doll/ObjectText.h"
@@ -167,6 +168,18 @@ Engine::Routine PopulateGroupUI::Build(bool fantasy) {
     }
     co_await ResetItemGroups();
     if (superseded()) co_return;
+    // The level's start marks the steps it does not play before this point and removes them a few frames later:
+    // the row of such a step waits instead of filling cells that would be destroyed unseen. Should its step be
+    // placed after all, the row is filled once the removal is over.
+    auto removedUnseen = [self = Engine::Ref<PopulateGroupUI>(this)] {
+        const StepsManager* steps = StepsManager::instance.Get();
+        const PopulateGroupUI* row = self.Get();
+        return steps && row && steps->IsRemovedUnseen(*row->GetTransform());
+    };
+    if (removedUnseen()) {
+        co_await Engine::WaitWhile(removedUnseen);
+        if (superseded()) co_return;
+    }
     if (!itemData) Engine::Log::Warning("PopulateGroupUI: no item pictures for " + GetName() + "; the row stays empty");
     const Lists lists = ListsFor(fantasy);
     FillRow(modelGroupParent.Get(), modelGroupTogglePrefab.Get(), *lists.items, ItemTypes::Model, lists.selectorCells,

@@ -3,7 +3,8 @@
 // template into the row's content object, each with the shop's lock and cost, and a second row for the kind's
 // colours where it has them. A cell's position in its row is the item's index in the kind's list; the rest of
 // the game addresses items by that index. The row is rebuilt on every fantasy switch, one build at a time: a new
-// build cancels the one under way. A build asked for while the row is hidden runs when it is shown again.
+// build cancels the one under way. A build asked for while the row is hidden runs when it is shown again; one on a
+// step the level's start is about to remove unseen waits for the removal (and so dies with the step).
 //
 // Cell layout, fixed by position (templates with a SelectorInfo keep it too):
 //   child 0  the item picture (an image); its child 0 is the checkmark image

@@ -7,6 +7,10 @@
 #include "doll/CustomizeJewelry.h"
 #include "doll/CustomizeShoe.h"
 #include "doll/CustomizeTop.h"
+#include "doll/PopulateGroupUI.h"
+#include "doll/SetClothes.h"
+#include "core/ItemList.h"
+#include "engine/Sprite.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,7 @@ using Glimmora::DollBox;
 using Glimmora::Intro;
 using Glimmora::LevelTemplate;
 using Glimmora::NarrativeStep;
+using Glimmora::PopulateGroupUI;
 using Glimmora::Step;
 using Glimmora::StepLoader;
 using Glimmora::Testing::LevelTest;
@@ -399,6 +405,62 @@ TEST_F(StepLoaderTest, TheDirtStagesPutTheLevelsTexturesOnTheDoll) {
     EXPECT_TRUE(arm->GetComponent<OverlayController>()->paintMakeUp);
     auto* eye = loader->GetTransform()->Find("Eye")->GetGameObject()->GetComponent<PaintableTexture>();
     EXPECT_EQ(eye->startTexture.Get(), nullptr);
+}
+
+/// A hair item row on a step's UI, laid out as the game lays out rows: panel, scroll view, viewport,
+/// content, cells.
+PopulateGroupUI* HairRowOn(Transform* stepUI, GameObject* cellTemplate) {
+    GameObject* panel = GameObject::Create("HairItems", stepUI->GetGameObject());
+    GameObject* view = GameObject::Create("ItemRow", panel);
+    GameObject::Create("Cells", GameObject::Create("Content", GameObject::Create("Viewport", view)));
+    auto* row = panel->AddComponent<PopulateGroupUI>();
+    row->customizeTypeForThisGroup = K::Hair;
+    row->modelGroupSelector = view;
+    row->modelGroupTogglePrefab = cellTemplate;
+    return row;
+}
+
+TEST_F(StepLoaderTest, ItemRowsAreFilledForThePlayedStepsOnlyEvenForAStepPlacedAsTheLevelLoads) {
+    level->entreeStepsAvailable = {E::FixHead};
+    level->customizeSteps = {K::Hair};
+    auto* pictures = runtime->CreateOwned<Glimmora::ItemList>();
+    for (int i = 0; i < 3; ++i) pictures->hairList.emplace_back(runtime->CreateOwned<Sprite>());
+    Ref<PopulateGroupUI> played;
+    Ref<PopulateGroupUI> unplayed;
+    Ref<PopulateGroupUI> placedLate;
+    Ref<Transform> unplayedCells;
+    Build(3, [&](StepLoader& l) {
+        // Dressing the doll makes the level's build take a frame more, so the rows reach their cells first.
+        l.GetGameObject()->AddComponent<Glimmora::SetClothes>();
+        GameObject* cell = GameObject::CreatePrefab("Cell");
+        played = HairRowOn(Manager()->GetUI(l.customizeHair.Get()), cell);
+        unplayed = HairRowOn(Manager()->GetUI(l.customizeShoe.Get()), cell);
+        placedLate = HairRowOn(Manager()->GetUI(l.makeUpSteps.eyeShadowOnlyEntreeStep->GetComponent<Step>()), cell);
+        unplayedCells = PopulateGroupUI::ContentOf(unplayed->modelGroupSelector.Get())->GetTransform();
+    });
+    DataContainer::instance->_itemSpriteData = pictures;
+    // Placed once the level is built, as the horror ending is.
+    Ref<GameObject> lateStep = loader->makeUpSteps.eyeShadowOnlyEntreeStep;
+    const Subscription placing = StepLoader::LevelLoaded.Add([lateStep] {
+        if (GameObject* step = lateStep.Get()) step->GetComponent<Step>()->skipStep = false;
+    });
+    int unplayedCellsSeen = 0;
+    runtime->StepUntil(
+        [&] {
+            if (Transform* cells = unplayedCells.Get())
+                unplayedCellsSeen = std::max(unplayedCellsSeen, cells->ChildCount());
+            return Current() != nullptr;
+        },
+        10);
+    StepLoader::LevelLoaded.Remove(placing);
+    ASSERT_EQ(CurrentName(), "Intro");
+
+    EXPECT_FALSE(unplayed) << "removed with its step";
+    EXPECT_EQ(unplayedCellsSeen, 0) << "a row removed unseen is never filled";
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->modelGroupParent->GetTransform()->ChildCount(), 3);
+    ASSERT_TRUE(placedLate);
+    EXPECT_EQ(placedLate->modelGroupParent->GetTransform()->ChildCount(), 3);
 }
 
 }  // namespace
