@@ -205,6 +205,7 @@ void Intro::OnStepEnd() {
     Step::OnStepEnd();
     ClientManager* clients = ClientManager::instance.Get();
     if (clients) {
+        clients->FinishSpawningDolls();  // the copies show the doll as the hub had it, not as the level dresses it
         clients->ClearCharacterReference();
         clients->ClearBoxReference();
     }

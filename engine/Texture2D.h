@@ -77,6 +77,8 @@ public:
     std::shared_ptr<const std::vector<Color32>> PixelSnapshot() const { return pixels; }
     /// The pixel store for direct writes, made this texture's own first when it is shared; counts as a change.
     std::span<Color32> EditPixels();
+    /// Makes a shared pixel store this texture's own now, so a later first edit copies nothing; no change.
+    void OwnPixels() { Writable(); }
 
     /// Takes the size, format and pixels of `source`, sharing its pixel store until either changes a pixel.
     void SharePixels(const Texture2D& source);

@@ -67,6 +67,10 @@ bool ClientManager::CheckDollsIfSpawned() const {
     return line && line->SpawnDollForClientDone();
 }
 
+void ClientManager::FinishSpawningDolls() {
+    if (MoveClient* line = moveClientScript.Get()) line->FinishSpawningDolls();
+}
+
 void ClientManager::AllowNextClientCycle(Engine::Sprite* goal, Engine::Sprite* display,
                                          DataEnums::ClientOrderType orderType) {
     if (goal) clientGoal = goal;
@@ -92,6 +96,7 @@ void ClientManager::NextClientButtonFunc() {
 }
 
 Client* ClientManager::SaveCopyOf(Engine::GameObject* source) {
+    FinishSpawningDolls();  // she is saved with the doll she carries
     Engine::GameObject* copy = Engine::Instantiate(source, clientHolder.Get());
     if (!copy) return nullptr;
     Client* saved = copy->GetComponent<Client>();

@@ -83,6 +83,8 @@ public:
     void SpawnDolls(Engine::GameObject* theDollRef);
     /// Whether the queue has given the clients their dolls.
     bool CheckDollsIfSpawned() const;
+    /// The clients still waiting for their doll copy get it now; before the stage doll changes.
+    void FinishSpawningDolls();
     /// The front client arrived: records its order (absent sprites and a `Null` kind keep what is stored) and,
     /// unless the saved client is still shown, raises AllowNextClient.
     void AllowNextClientCycle(Engine::Sprite* goal, Engine::Sprite* display, DataEnums::ClientOrderType orderType);

@@ -40,6 +40,11 @@ Client* ClientOf(const Engine::Ref<Engine::GameObject>& object) {
 
 Tweener* TweenerOf(const Engine::GameObject* client) { return client ? client->GetComponent<Tweener>() : nullptr; }
 
+Engine::Transform* DollSlot(const Client* client) {
+    const Engine::Transform* holder = client ? client->dollHolder.Get() : nullptr;
+    return holder ? holder->GetChild(0) : nullptr;
+}
+
 void Show(Engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -52,6 +57,8 @@ void MoveClient::OnEnable() {
 }
 
 void MoveClient::OnDisable() {
+    // Deactivation stops the spawning sequence; the hidden clients keep their dolls all the same.
+    if (!waitingForDoll.empty() && !GetGameObject()->IsMarkedForDestroy()) FinishSpawningDolls();
     for (Engine::Transform* child : GetTransform()->Children()) child->GetGameObject()->SetActive(false);
 }
 
@@ -316,6 +323,7 @@ void MoveClient::MoveToEnd() {
 }
 
 void MoveClient::ChangeDynamicOcclusion(Engine::GameObject* client, bool state) {
+    FinishSpawningDolls();  // the flag goes on the doll's renderers too
     const Client* script = client ? client->GetComponent<Client>() : nullptr;
     if (!script) return;
     const Engine::Transform* holder = script->dollHolder.Get();
@@ -349,28 +357,53 @@ void MoveClient::SpawnDollForClient(Engine::GameObject* theDollRef) {
         }
     }
 
-    auto dollSlot = [](const Client* client) -> Engine::Transform* {
-        const Engine::Transform* holder = client ? client->dollHolder.Get() : nullptr;
-        return holder ? holder->GetChild(0) : nullptr;
-    };
-    GameManager* game = GameManager::instance.Get();
+    FinishSpawningDolls();  // an earlier spawn's clients have theirs before this one starts
     if (level && level->isRevengeLevel && ClientGoalChecker::IsMaleRevengeTarget(level->revengeType)) {
-        Engine::Transform* slot = clientList.empty() ? nullptr : dollSlot(ClientOf(clientList.front()));
+        Engine::Transform* slot = clientList.empty() ? nullptr : DollSlot(ClientOf(clientList.front()));
         if (slot && maleDollPrefab.Get()) Engine::Instantiate(maleDollPrefab.Get(), slot);
-        if (game) game->InvokeComponentDeleter();
+        if (GameManager* game = GameManager::instance.Get()) game->InvokeComponentDeleter();
         return;
     }
-    for (const auto& object : clientList) {
-        const Client* client = ClientOf(object);
-        Engine::Transform* slot = dollSlot(client);
-        if (!slot || !theDollRef) continue;
-        Engine::GameObject* copy = Engine::Instantiate(theDollRef, slot);
-        if (auto* dressing = copy ? copy->GetComponent<QuickSetSkinTone>() : nullptr) dressing->InitializeDoll(*client);
+    dollToCopy = theDollRef;
+    waitingForDoll = clientList;
+    GiveNextDoll();
+    StopCoroutine(dollSpawning);
+    if (!waitingForDoll.empty()) dollSpawning = StartCoroutine(GiveDollsOnePerFrame());
+}
+
+void MoveClient::FinishSpawningDolls() {
+    while (GiveNextDoll()) {
     }
-    if (game) game->InvokeComponentDeleter();
+}
+
+bool MoveClient::GiveNextDoll() {
+    Engine::GameObject* source = dollToCopy.Get();
+    while (!waitingForDoll.empty()) {
+        const Engine::Ref<Engine::GameObject> next = waitingForDoll.front();
+        waitingForDoll.erase(waitingForDoll.begin());
+        const Client* client = ClientOf(next);
+        Engine::Transform* slot = DollSlot(client);
+        if (!slot || !source) continue;
+        Engine::GameObject* copy = Engine::Instantiate(source, slot);
+        if (auto* dressing = copy ? copy->GetComponent<QuickSetSkinTone>() : nullptr) dressing->InitializeDoll(*client);
+        // Stripped in the frame it is made, before a physics step could see its colliders.
+        if (GameManager* game = GameManager::instance.Get()) game->InvokeComponentDeleter();
+        return true;
+    }
+    dollToCopy.Reset();
+    return false;
+}
+
+Engine::Routine MoveClient::GiveDollsOnePerFrame() {
+    while (!waitingForDoll.empty()) {
+        co_await Engine::NextFrame();
+        GiveNextDoll();
+    }
 }
 
 void MoveClient::DeleteAllClientDolls() {
+    waitingForDoll.clear();  // a copy still to come would go at once
+    dollToCopy.Reset();
     for (const auto& object : clientList)
         if (Client* client = ClientOf(object)) client->DeleteDoll();
 }

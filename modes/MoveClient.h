@@ -39,7 +39,7 @@ public:
     bool moveEnd = false;    // the leaving client glides to the exit each frame
     bool forceNext = false;  // advance the line once the saved client has gone
     bool spawnDollForClientDone = false;
-    bool SpawnDollForClientDone() const { return spawnDollForClientDone; }
+    bool SpawnDollForClientDone() const { return spawnDollForClientDone && waitingForDoll.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,8 +53,11 @@ public:
     void NextClient();
     /// Every client of the line waits hidden at the start position.
     void SetStartPosForClients();
-    /// Gives every client of the line a copy of `theDollRef` (the boy's doll on some revenge levels).
+    /// Gives every client of the line a copy of `theDollRef` (the boy's doll on some revenge levels): the front
+    /// client at once, each one behind her a frame later.
     void SpawnDollForClient(Engine::GameObject* theDollRef);
+    /// Gives the clients still waiting for their copy theirs now, of the doll as it stands.
+    void FinishSpawningDolls();
     /// Lets the engine occlude the client's renderers while they move, or not.
     void ChangeDynamicOcclusion(Engine::GameObject* client, bool state);
     /// Destroys the doll copy of every client of the line.
@@ -62,6 +65,9 @@ public:
 
 private:
     Engine::Routine PreviousClientRoutine(Engine::Ref<Engine::GameObject> client);
+    /// Copies the doll for the next waiting client who has a slot; false when no one waits.
+    bool GiveNextDoll();
+    Engine::Routine GiveDollsOnePerFrame();
     Engine::Routine TempBoolController(bool deleteObj);
     /// Places `client` at `place` (position and rotation) and makes it its tweener's target.
     static void PutAt(Client& client, Engine::Transform& place);
@@ -69,6 +75,10 @@ private:
     void MoveToEnd();
 
     Engine::Vector3 posVelocity{0.0f, 0.0f, 0.0f};  // state of the exit glide (critically damped, 0.5 s)
+    // A doll copy takes most of a frame's share, so the clients get theirs one a frame, in line order.
+    Engine::Ref<Engine::GameObject> dollToCopy;
+    std::vector<Engine::Ref<Engine::GameObject>> waitingForDoll;
+    Engine::RoutineHandle dollSpawning;
 };
 
 }  // namespace Glimmora

@@ -394,6 +394,21 @@ TEST_F(TextureTest, AScaledCopyIsSharedUntilEitherSideChanges) {
     EXPECT_TRUE(resized->SharesPixelsWith(*source));
 }
 
+TEST_F(TextureTest, PixelsMadeTheirOwnAheadAreNoChangeAndLaterEditsStayOwn) {
+    Texture2D* source = Gradient(*runtime, 8, 8, TextureFormat::RGBA32);
+    auto* layer = runtime->CreateOwned<Texture2D>(1, 1, TextureFormat::RGBA32);
+    layer->SharePixels(*source);
+    const uint64_t version = layer->Version();
+    layer->OwnPixels();
+    EXPECT_FALSE(layer->SharesPixelsWith(*source));
+    EXPECT_EQ(layer->Version(), version) << "a paint counter would recount a picture that did not change";
+    EXPECT_EQ(layer->RawPixels(), source->RawPixels());
+
+    const Color32 before = source->RawPixels()[9];
+    layer->EditPixels()[9] = Color32{1, 2, 3, 4};
+    EXPECT_EQ(source->RawPixels()[9], before) << "the picture it shared with keeps its pixels";
+}
+
 TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
     Sprite sprite;
     sprite.SetName("Coin");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using Glimmora::Client;
@@ -273,7 +274,7 @@ TEST_F(MoveClientTest, EveryClientGetsADollAndTheFlagsFollowEachLevel) {
     Seconds(0.6);
     EXPECT_TRUE(clients->CheckDollsIfSpawned());
     for (int i = 0; i < 2; ++i) EXPECT_EQ(ClientAt(i)->dollHolder->GetChild(0)->ChildCount(), 1);
-    EXPECT_EQ(deleterRaised, 1);
+    EXPECT_EQ(deleterRaised, 2);  // each copy is stripped in the frame it is made
     EXPECT_TRUE(clients->combHair);
     EXPECT_TRUE(clients->dirtyDress);
     EXPECT_FALSE(clients->messyHair);
@@ -290,6 +291,65 @@ TEST_F(MoveClientTest, EveryClientGetsADollAndTheFlagsFollowEachLevel) {
     clients->EndLevelDeleteClientDolls();
     Frames(1);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(ClientAt(i)->dollHolder->GetChild(0)->ChildCount(), 0);
+}
+
+TEST_F(MoveClientTest, TheFrontClientGetsHerDollAtOnceAndEachOneBehindHerAFrameLater) {
+    for (int i = 0; i < 3; ++i) AddOrder(i, OrderType::Hair);
+    Engine::GameObject* doll = nullptr;
+    BuildMain(2, 3, 3, [&] { doll = Engine::GameObject::Create("StageDoll"); });
+    CreateLine();
+    auto copies = [this](int position) { return ClientAt(position)->dollHolder->GetChild(0)->ChildCount(); };
+    Line()->SpawnDollForClient(doll);
+    EXPECT_EQ(copies(0), 1);
+    EXPECT_EQ(copies(1), 0);
+    EXPECT_FALSE(clients->CheckDollsIfSpawned());
+    Frames(1);
+    EXPECT_EQ(copies(1), 1);
+    EXPECT_EQ(copies(2), 0);
+    Frames(1);
+    EXPECT_EQ(copies(2), 1);
+    EXPECT_TRUE(clients->CheckDollsIfSpawned());
+    Frames(2);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(copies(i), 1) << "client " << i;
+}
+
+TEST_F(MoveClientTest, DollsStillToComeAreCopiesOfTheDollAsItStoodWhateverHappensToTheLine) {
+    struct Case {
+        const char* what;
+        std::function<void(Glimmora::ClientManager&)> meanwhile;
+        int copiesEach;
+        bool savedWithDoll;
+    };
+    const Case cases[] = {
+        {"the hub ends and dresses the doll", [](Glimmora::ClientManager& c) { c.FinishSpawningDolls(); }, 1, false},
+        {"the line is hidden", [](Glimmora::ClientManager& c) { c.ActivateDollHolder(false); }, 1, false},
+        {"the front client is saved", [](Glimmora::ClientManager& c) { c.SaveClient(LevelType::Normal); }, 1, true},
+        {"the level ends", [](Glimmora::ClientManager& c) { c.EndLevelDeleteClientDolls(); }, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Restart();
+        for (int i = 0; i < 3; ++i) AddOrder(i, OrderType::Hair);
+        Engine::GameObject* doll = nullptr;
+        BuildMain(2, 3, 3, [&] { doll = Engine::GameObject::Create("StageDoll"); });
+        CreateLine();
+        Line()->SpawnDollForClient(doll);
+        test.meanwhile(*clients);
+        doll->SetName("DressedForTheLevel");  // what a copy made from now on would show
+        Frames(3);
+        for (int i = 0; i < 3; ++i) {
+            const Engine::Transform* slot = ClientAt(i)->dollHolder->GetChild(0);
+            ASSERT_EQ(slot->ChildCount(), test.copiesEach) << "client " << i;
+            if (test.copiesEach > 0) {
+                EXPECT_EQ(slot->GetChild(0)->GetGameObject()->GetName(), "StageDoll");
+            }
+        }
+        if (test.savedWithDoll) {
+            const Client* saved = clients->PrevClientScript();
+            ASSERT_NE(saved, nullptr);
+            EXPECT_EQ(saved->dollHolder->GetChild(0)->ChildCount(), 1) << "she is saved with the doll she carries";
+        }
+    }
 }
 
 TEST_F(MoveClientTest, ABoysRevengeGivesOnlyTheFirstClientTheBoysDoll) {
