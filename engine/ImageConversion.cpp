@@ -91,6 +91,90 @@ bool ImageConversion::LoadImage(Texture2D* texture, std::span<const uint8_t> dat
 
 namespace {
 
+/// Bits into bytes, least significant bit first, as deflate packs them.
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<uint8_t>& target) : out(target) {}
+    void Put(uint32_t bits, int count) {
+        buffer |= static_cast<uint64_t>(bits) << filled;
+        filled += count;
+        while (filled >= 8) {
+            out.push_back(static_cast<uint8_t>(buffer));
+            buffer >>= 8;
+            filled -= 8;
+        }
+    }
+    /// A Huffman code, which deflate stores most significant bit first.
+    void PutCode(uint32_t code, int length) {
+        uint32_t reversed = 0;
+        for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
+        Put(reversed, length);
+    }
+    void Flush() {
+        if (filled > 0) out.push_back(static_cast<uint8_t>(buffer));
+        buffer = 0;
+        filled = 0;
+    }
+
+private:
+    std::vector<uint8_t>& out;
+    uint64_t buffer = 0;
+    int filled = 0;
+};
+
+void PutFixedLiteral(BitWriter& bits, uint32_t symbol) {
+    if (symbol < 144) {
+        bits.PutCode(0x30 + symbol, 8);
+    } else if (symbol < 256) {
+        bits.PutCode(0x190 + symbol - 144, 9);
+    } else if (symbol < 280) {
+        bits.PutCode(symbol - 256, 7);
+    } else {
+        bits.PutCode(0xc0 + symbol - 280, 8);
+    }
+}
+
+/// A copy of `length` (3..258) bytes from one byte back, in the fixed codes.
+void PutFixedRepeat(BitWriter& bits, size_t length) {
+    static constexpr uint16_t kBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                         31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr uint8_t kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    size_t code = std::size(kBase) - 1;
+    while (kBase[code] > length) --code;
+    PutFixedLiteral(bits, static_cast<uint32_t>(257 + code));
+    if (kExtra[code] > 0) bits.Put(static_cast<uint32_t>(length - kBase[code]), kExtra[code]);
+    bits.PutCode(0, 5);  // distance 1
+}
+
+/// A zlib stream of `data` for data that is nearly all zero bytes (a layer left clear, a picture of one colour,
+/// where each row repeats the one above): runs of zeros as copies of the byte before, everything else as
+/// literals, in deflate's fixed codes. It scans such data many times faster than a general compressor, and the
+/// stream is a few kilobytes larger at most.
+std::vector<uint8_t> ZlibOfSparse(std::span<const uint8_t> data) {
+    constexpr size_t kLongestRepeat = 258;
+    std::vector<uint8_t> out = {0x78, 0x01};
+    BitWriter bits(out);
+    bits.Put(1, 1);  // the last block
+    bits.Put(1, 2);  // fixed codes
+    for (size_t i = 0; i < data.size();) {
+        const uint8_t byte = data[i++];
+        PutFixedLiteral(bits, byte);
+        if (byte != 0) continue;
+        size_t run = 0;
+        while (i + run < data.size() && data[i + run] == 0) ++run;
+        i += run;
+        for (; run >= 3; run -= std::min(run, kLongestRepeat)) PutFixedRepeat(bits, std::min(run, kLongestRepeat));
+        for (; run > 0; --run) PutFixedLiteral(bits, 0);
+    }
+    PutFixedLiteral(bits, 256);  // end of block
+    bits.Flush();
+    AppendBigEndian(out, libdeflate_adler32(1, data.data(), data.size()));
+    return out;
+}
+
+/// Bytes of every 128 that may be other than zero for ZlibOfSparse to be the better choice.
+constexpr size_t kSparseShare = 1;
+
 /// The pixels as PNG bytes; empty, with the reason in `error`, when they cannot be encoded. Touches nothing but
 /// its arguments, so the writer thread runs it on a snapshot.
 std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictureWidth, int pictureHeight,
@@ -123,20 +207,28 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
         row.swap(above);
     }
 
-    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
-    if (!compressor) {
-        error = "out of memory";
-        return {};
+    std::vector<uint8_t> compressed;
+    const size_t nonZero = filtered.size() - static_cast<size_t>(std::count(filtered.begin(), filtered.end(), 0));
+    if (nonZero * 128 <= filtered.size() * kSparseShare) {
+        compressed = ZlibOfSparse(filtered);
+    } else {
+        // One compressor per thread: making one clears several hundred kilobytes of tables.
+        thread_local std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+            libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
+        if (!compressor) {
+            error = "out of memory";
+            return {};
+        }
+        compressed.resize(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+        const size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                                               compressed.data(), compressed.size());
+        if (compressedSize == 0) {
+            error = "the compressor failed";
+            return {};
+        }
+        compressed.resize(compressedSize);
     }
-    std::vector<uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-    const size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                                           compressed.data(), compressed.size());
-    if (compressedSize == 0) {
-        error = "the compressor failed";
-        return {};
-    }
-    compressed.resize(compressedSize);
+    const size_t compressedSize = compressed.size();
 
     std::vector<uint8_t> png(kSignature, kSignature + sizeof(kSignature));
     png.reserve(png.size() + compressedSize + 64);

@@ -11,12 +11,15 @@
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,61 @@ TEST_F(TextureTest, PngFilesHoldWellFormedChunksThatOtherReadersAccept) {
         ASSERT_GE(types.size(), 3u);
         EXPECT_EQ(types.front(), "IHDR");
         EXPECT_EQ(types.back(), "IEND");
+    }
+}
+
+TEST_F(TextureTest, NearlyEmptyPicturesEncodeToStreamsAStrictReaderAccepts) {
+    // Pictures whose rows mostly repeat the row above take the encoder's path for sparse data.
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        TextureFormat format;
+        std::function<Color32(int x, int y)> at;
+    };
+    const Case cases[] = {
+        {"all clear", 512, 512, TextureFormat::RGBA32, [](int, int) { return Color32{0, 0, 0, 0}; }},
+        {"one colour", 300, 200, TextureFormat::RGB24, [](int, int) { return Color32{200, 17, 90, 255}; }},
+        {"a dot", 512, 512, TextureFormat::RGBA32,
+         [](int x, int y) { return x == 300 && y == 7 ? Color32{9, 250, 3, 128} : Color32{0, 0, 0, 0}; }},
+        {"a stripe", 259, 400, TextureFormat::RGBA32,
+         [](int x, int) { return x >= 100 && x < 104 ? Color32{255, 1, 2, 3} : Color32{0, 0, 0, 0}; }},
+        // Zero runs of 3, 255, 259 and 263 bytes between the dots of each row, around the longest copy of 258.
+        {"runs around the longest copy", 300, 64, TextureFormat::RGBA32, [](int x, int) {
+             return x == 0 || x == 1 || x == 65 || x == 130 || x == 196 ? Color32{1, 0, 0, 0} : Color32{0, 0, 0, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* original = runtime->CreateOwned<Texture2D>(c.width, c.height, c.format);
+        std::vector<Color32> pixels;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) pixels.push_back(c.at(x, y));
+        original->SetPixels32(pixels);
+        original->Apply();
+        const std::vector<uint8_t> png = original->EncodeToPNG();
+        auto* decoded = runtime->CreateOwned<Texture2D>(2, 2, c.format);
+        ASSERT_TRUE(ImageConversion::LoadImage(decoded, png));
+        EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32());
+        // The IDAT stream, read by a reader that checks the zlib header, every code and the checksum.
+        size_t at = 8;
+        std::vector<uint8_t> stream;
+        while (at + 12 <= png.size()) {
+            const uint32_t length = BigEndian(&png[at]);
+            if (std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8) == "IDAT")
+                stream.insert(stream.end(), png.begin() + static_cast<long>(at) + 8,
+                              png.begin() + static_cast<long>(at) + 8 + length);
+            at += 12 + length;
+        }
+        const size_t channels = c.format == TextureFormat::RGB24 ? 3 : 4;
+        std::vector<uint8_t> rows(static_cast<size_t>(c.height) * (static_cast<size_t>(c.width) * channels + 1));
+        std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> reader(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        size_t got = 0;
+        EXPECT_EQ(libdeflate_zlib_decompress(reader.get(), stream.data(), stream.size(), rows.data(), rows.size(), &got),
+                  LIBDEFLATE_SUCCESS);
+        EXPECT_EQ(got, rows.size());
+        EXPECT_LT(stream.size(), rows.size() / 64) << "the repeats were not found";
     }
 }
 
