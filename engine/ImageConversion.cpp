@@ -83,8 +83,7 @@ bool ImageConversion::LoadImage(Texture2D* texture, std::span<const uint8_t> dat
             pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {p[0], p[1], p[2], p[3]};
         }
     }
-    texture->Reinitialize(width, height);
-    texture->SetPixels32(pixels);
+    texture->Reinitialize(width, height, std::move(pixels));
     texture->Apply();
     return true;
 }

@@ -281,6 +281,19 @@ bool Texture2D::Reinitialize(int newWidth, int newHeight, TextureFormat newForma
     return true;
 }
 
+bool Texture2D::Reinitialize(int newWidth, int newHeight, std::vector<Color32> texels) {
+    if (newWidth < 1 || newHeight < 1 ||
+        texels.size() != static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight))
+        return false;
+    width = newWidth;
+    height = newHeight;
+    if (format == TextureFormat::RGB24)
+        for (Color32& c : texels) c.a = 255;
+    pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+    ++version;
+    return true;
+}
+
 void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
     // Without an active render texture the screen is read: its cameras draw it now.
     RenderTexture* from = RenderTexture::active.Get();

@@ -97,6 +97,9 @@ public:
     /// Changes size and format; the pixels are reset. False for a size below 1.
     bool Reinitialize(int newWidth, int newHeight, TextureFormat newFormat);
     bool Reinitialize(int newWidth, int newHeight) { return Reinitialize(newWidth, newHeight, format); }
+    /// Resizes to `newWidth` x `newHeight` with `texels` (bottom row first, as many as that holds) as its pixels,
+    /// taken without a copy; false, changing nothing, when they do not fit.
+    bool Reinitialize(int newWidth, int newHeight, std::vector<Color32> texels);
     /// Copies `source` from the active render texture (none: the screen, drawn now) into this texture at
     /// (destX, destY); what falls outside either is left out with a warning.
     void ReadPixels(const PixelRect& source, int destX, int destY);
