@@ -22,48 +22,6 @@ namespace {
 // start is filled and then thrown away.
 constexpr int kLoadStartSize = 1;
 
-/// The pictures this run handed to the writer, by file name, kept (sharing their pixels) while their writes are
-/// on the way: a reader in that time takes the picture as written instead of waiting for the disk.
-class WrittenPictures : public Engine::EngineService {
-public:
-    explicit WrittenPictures(Engine::Runtime&) {}
-
-    void Keep(const Engine::Texture2D& picture, std::string_view fileName) {
-        Prune();
-        auto* kept = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(1, 1, picture.Format(), false, true);
-        kept->SharePixels(picture);
-        Engine::Ref<Engine::Texture2D>& slot = pictures[std::string(fileName)];
-        DestroyPicture(slot.Get());
-        slot = kept;
-    }
-
-    /// The picture on its way to `fileName`, or null when none is.
-    const Engine::Texture2D* OnItsWay(std::string_view fileName) {
-        auto it = pictures.find(fileName);
-        if (it == pictures.end()) return nullptr;
-        if (!it->second || !Engine::Files::IsWritePending(fileName)) {
-            DestroyPicture(it->second.Get());
-            pictures.erase(it);
-            return nullptr;
-        }
-        return it->second.Get();
-    }
-
-private:
-    void Prune() {
-        for (auto it = pictures.begin(); it != pictures.end();) {
-            if (it->second && Engine::Files::IsWritePending(it->first)) {
-                ++it;
-                continue;
-            }
-            DestroyPicture(it->second.Get());
-            it = pictures.erase(it);
-        }
-    }
-
-    std::map<std::string, Engine::Ref<Engine::Texture2D>, std::less<>> pictures;
-};
-
 /// The pixels decoded from each file this run, by file name and format, while the file stays as stamped then.
 class DecodedPictures : public Engine::EngineService {
 public:
@@ -104,6 +62,57 @@ private:
         std::shared_ptr<const std::vector<Engine::Color32>> pixels;  // never changed: pictures copy before writing
     };
     std::map<Key, Entry> entries;
+};
+
+/// The pictures this run handed to the writer, by file name, kept (sharing their pixels) while their writes are
+/// on the way: a reader in that time takes the picture as written instead of waiting for the disk.
+class WrittenPictures : public Engine::EngineService {
+public:
+    explicit WrittenPictures(Engine::Runtime&) {}
+
+    void Keep(const Engine::Texture2D& picture, std::string_view fileName) {
+        Prune();
+        auto* kept = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(1, 1, picture.Format(), false, true);
+        kept->SharePixels(picture);
+        Engine::Ref<Engine::Texture2D>& slot = pictures[std::string(fileName)];
+        DestroyPicture(slot.Get());
+        slot = kept;
+    }
+
+    /// The picture on its way to `fileName`, or null when none is.
+    const Engine::Texture2D* OnItsWay(std::string_view fileName) {
+        auto it = pictures.find(fileName);
+        if (it == pictures.end()) return nullptr;
+        if (!it->second || !Engine::Files::IsWritePending(fileName)) {
+            Landed(it->first, it->second.Get());
+            pictures.erase(it);
+            return nullptr;
+        }
+        return it->second.Get();
+    }
+
+private:
+    void Prune() {
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (it->second && Engine::Files::IsWritePending(it->first)) {
+                ++it;
+                continue;
+            }
+            Landed(it->first, it->second.Get());
+            it = pictures.erase(it);
+        }
+    }
+
+    /// A picture whose write ended: the file holds exactly its pixels while it stays as that write left it, so
+    /// they are what decoding it would give.
+    static void Landed(const std::string& fileName, Engine::Texture2D* picture) {
+        if (!picture) return;
+        if (std::optional<Engine::FileStamp> stamp = Engine::Files::LandedStamp(fileName))
+            Engine::Runtime::Current().Service<DecodedPictures>().Keep(fileName, *stamp, *picture);
+        DestroyPicture(picture);
+    }
+
+    std::map<std::string, Engine::Ref<Engine::Texture2D>, std::less<>> pictures;
 };
 
 /// A new picture in `format` with the pixels of one on its way to `fileName`, as decoding the file would give.
@@ -165,8 +174,9 @@ Engine::Texture2D* CopyPicture(Engine::Texture* source, Engine::TextureFormat fo
 bool WritePicture(const Engine::Texture2D& picture, std::string_view fileName) {
     // Encoding and the disk take longer than a frame: the engine's writer does both on a snapshot of the pixels.
     if (!Engine::ImageConversion::WritePNGLater(picture, fileName)) return false;
-    Engine::Runtime::Current().Service<DecodedPictures>().Forget(fileName);
+    // Kept first: keeping lets earlier written pictures go, and one of this name must not outlive the forgetting.
     Engine::Runtime::Current().Service<WrittenPictures>().Keep(picture, fileName);
+    Engine::Runtime::Current().Service<DecodedPictures>().Forget(fileName);
     return true;
 }
 

@@ -64,12 +64,13 @@ namespace {
 constexpr size_t kWrittenBytesKept = size_t{8} << 20;
 }  // namespace
 
-bool FileWriter::Put(const Job& job, const std::string& bytes, std::string& error) {
+bool FileWriter::Put(const Job& job, const std::string& bytes, Outcome& outcome) {
     const int folderFd = job.folder->Fd();
     const size_t hash = std::hash<std::string>{}(bytes);
     for (auto it = written.begin(); it != written.end(); ++it) {
         if (it->hash != hash || it->bytes != bytes || it->folder.lock() != job.folder) continue;
         if (LinkFileAtomicallyAt(folderFd, it->name, it->stamp, job.name)) {
+            outcome.stamp = it->stamp;
             written.splice(written.begin(), written, it);
             return true;
         }
@@ -77,9 +78,10 @@ bool FileWriter::Put(const Job& job, const std::string& bytes, std::string& erro
         written.erase(it);  // that file changed or went: these bytes are written afresh
         break;
     }
-    if (!WriteFileAtomicallyAt(folderFd, job.name, bytes, &error)) return false;
-    if (std::optional<WrittenStamp> stamp = StampAt(folderFd, job.name); stamp && bytes.size() <= kWrittenBytesKept) {
-        written.push_front(Written{job.folder, job.name, hash, bytes, *stamp});
+    if (!WriteFileAtomicallyAt(folderFd, job.name, bytes, &outcome.error)) return false;
+    outcome.stamp = StampAt(folderFd, job.name);
+    if (outcome.stamp && bytes.size() <= kWrittenBytesKept) {
+        written.push_front(Written{job.folder, job.name, hash, bytes, *outcome.stamp});
         writtenBytes += bytes.size();
         while (writtenBytes > kWrittenBytesKept) {
             writtenBytes -= written.back().bytes.size();
@@ -114,7 +116,7 @@ void FileWriter::Run() {
         producedThrough = taken.ticket;
         changed.notify_all();
         lock.unlock();
-        if (made) result.ok = Put(taken, bytes, result.error);
+        if (made) result.ok = Put(taken, bytes, result);
         taken.folder.reset();
 
         lock.lock();

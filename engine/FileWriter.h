@@ -27,7 +27,8 @@ public:
 
     struct Outcome {
         bool ok = false;
-        std::string error;  // why, when not ok
+        std::string error;                  // why, when not ok
+        std::optional<WrittenStamp> stamp;  // the file as the write left it, when ok
     };
 
     FileWriter() = default;
@@ -58,7 +59,7 @@ private:
         std::function<std::string()> produce;
     };
     /// Writes a job's bytes, or gives it a second name of a file written earlier with exactly these bytes.
-    bool Put(const Job& job, const std::string& bytes, std::string& error);
+    bool Put(const Job& job, const std::string& bytes, Outcome& outcome);
 
     // Files this writer wrote lately, for the writer alone: a game writes the same picture under many names (a
     // look kept from one level to the next), and a second name of a file spares writing and flushing it again.

@@ -277,6 +277,19 @@ bool Files::FileExists(std::string_view name) {
     return KindAt(target->Fd(), target->Name(), true) == S_IFREG;
 }
 
+std::optional<FileStamp> Files::LandedStamp(std::string_view name) {
+    WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
+    if (!writes) return std::nullopt;
+    const fs::path root = WithoutTrailingSeparator(Root());
+    std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
+    if (!full) return std::nullopt;
+    const fs::path relative = full->lexically_relative(root);
+    if (writes->IsPending(relative)) return std::nullopt;
+    std::optional<WrittenStamp> stamp = writes->Landed(relative);
+    if (!stamp) return std::nullopt;
+    return FileStamp{stamp->device, stamp->inode, stamp->seconds, stamp->nanoseconds, stamp->size};
+}
+
 std::optional<FileStamp> Files::Stamp(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     if (!target || !target->folder) return std::nullopt;

@@ -56,6 +56,9 @@ public:
     static bool FileExists(std::string_view name);
     /// The stamp of the file `name` inside the data folder; none when it is no file there (as FileExists).
     static std::optional<FileStamp> Stamp(std::string_view name);
+    /// The stamp the latest write behind the frame (WriteLater) of `name` left its file with, once it landed;
+    /// none while it is on its way, or after it failed. Whether the file still is so, Stamp tells.
+    static std::optional<FileStamp> LandedStamp(std::string_view name);
     /// True when `name` is a folder inside the data folder.
     static bool DirectoryExists(std::string_view name);
     /// Creates the folder and any missing parents; true when it exists afterwards.

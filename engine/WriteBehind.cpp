@@ -80,8 +80,19 @@ void WriteBehind::CollectEnded() {
     }
 }
 
+std::optional<WrittenStamp> WriteBehind::Landed(const std::filesystem::path& relative) const {
+    auto it = landed.find(relative.lexically_normal());
+    if (it == landed.end()) return std::nullopt;
+    return it->second;
+}
+
 void WriteBehind::Ended(const Pending& write, const FileWriter::Outcome& outcome) {
     const std::string key = write.relative.string();
+    if (outcome.ok && outcome.stamp) {
+        landed[write.relative] = *outcome.stamp;
+    } else {
+        landed.erase(write.relative);
+    }
     if (outcome.ok) {
         failures.erase(key);
         return;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -39,6 +40,9 @@ public:
     void Finish();
     /// Writes queued or running.
     size_t PendingCount() const { return pending.size(); }
+    /// The stamp the latest write of `relative` left its file with, once that write landed; none after a failed
+    /// one. A file changed since has another stamp.
+    std::optional<WrittenStamp> Landed(const std::filesystem::path& relative) const;
     /// The files whose latest write failed, by their path in the data folder, with the reason.
     const std::map<std::string, std::string>& Failures() const { return failures; }
 
@@ -57,6 +61,7 @@ private:
 
     std::deque<Pending> pending;  // in the order handed, which is the order they end
     std::map<std::string, std::string> failures;
+    std::map<std::filesystem::path, WrittenStamp> landed;
     FileWriter writer;  // last: destroyed (and joined) first
 };
 

@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Texture2D.h"
+#include "engine/WriteBehind.h"
 #include "minigames/DollBox.h"
 #include "modes/Posing.h"
 #include "shop/GalleryManager.h"
@@ -256,6 +257,40 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 };
+
+// A picture the game wrote reads back as the pixels it wrote once the write landed, without decoding the file,
+// for as long as the file stays as the write left it.
+TEST_F(DecodedPictureTest, APictureReadAfterItsWriteLandedIsThePictureWrittenWhileTheFileStaysSo) {
+    using Engine::Color32;
+    using Engine::TextureFormat;
+    const std::string name = "Doll_L5.png";
+    const Color32 written{200, 100, 50, 60};
+    const Color32 other{10, 20, 30, 255};
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;  // after the write landed, before the read
+        Color32 colour;
+        bool shared;  // the picture read shares the written one's pixels
+    };
+    const Case cases[] = {
+        {"as written", [] {}, written, true},
+        {"replaced on the disk", [&] { ASSERT_TRUE(Engine::Files::Write(name, Png(other, 3))); }, other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Texture2D taken(3, 2, TextureFormat::RGBA32);
+        for (Color32& pixel : taken.EditPixels()) pixel = written;
+        ASSERT_TRUE(WritePicture(taken, name));
+        runtime->Service<Engine::WriteBehind>().Finish();
+        c.meanwhile();
+        Engine::Texture2D* read = LoadPicture(name, TextureFormat::RGBA32);
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(std::all_of(read->RawPixels().begin(), read->RawPixels().end(),
+                                [&](Color32 pixel) { return pixel == c.colour; }));
+        EXPECT_EQ(read->SharesPixelsWith(taken), c.shared);
+        DestroyPicture(read);
+    }
+}
 
 // A file read again is not decoded again; what is shared must never show a change made to one picture, nor
 // outlive the file it came from.
