@@ -33,6 +33,40 @@ void ReportSequenceError(Routine::Handle root, ObjectId owner) {
     CallBoundary::Report(fmt::format("Sequence of {} ended with an error", CallBoundary::NameOf(owner)), root.promise().error);
 }
 
+/// An object put on a list before calls into game code, with its id. Those calls may free objects; while none
+/// has been freed since the list was made (the registry's epoch reads the same), the pointer needs no look-up.
+template <class T>
+struct Taken {
+    T* object = nullptr;
+    ObjectId id;
+};
+
+template <class T>
+T* StillLive(const Taken<T>& taken, uint64_t epoch) {
+    if (ObjectRegistry::Epoch() == epoch) return taken.object;
+    return static_cast<T*>(ObjectRegistry::Resolve(taken.id));
+}
+
+/// A scratch list lent by the runtime for one call, so a pass allocates only when its list outgrows every
+/// earlier one. A nested call (game code calling back in) finds the list out on loan and starts its own.
+template <class T>
+class Lent {
+public:
+    explicit Lent(std::vector<T>& owner) : home(owner), items(std::exchange(owner, {})) { items.clear(); }
+    ~Lent() {
+        if (items.capacity() > home.capacity()) home = std::move(items);
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+    std::vector<T>& operator*() { return items; }
+    std::vector<T>* operator->() { return &items; }
+
+private:
+    std::vector<T>& home;
+    std::vector<T> items;
+};
+
 }  // namespace
 
 bool IsOwnerAlive(ObjectId owner) {
@@ -143,6 +177,9 @@ struct Runtime::Impl {
     }
     bool inEndOfFramePhase = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    // Scratch lists of the hierarchy passes, lent out per call (Lent).
+    std::vector<Taken<GameObject>> changedObjects;
+    std::vector<Taken<Component>> changedComponents;
 };
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make_unique<Impl>()) {
@@ -390,29 +427,45 @@ void Runtime::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) co
     }
 }
 
-void Runtime::ActivateChanged(GameObject* root) {
+void Runtime::ActivateChanged(GameObject* root, bool wholeSubtree) {
     if (root->IsPrefab()) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    std::vector<ObjectId> changed;
-    for (GameObject* object : subtree) {
-        Transform* parent = object->transform->parent;
-        bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy;
-        bool nowActive = object->activeSelf && parentActive;
-        if (nowActive != object->activeInHierarchy) {
-            object->activeInHierarchy = nowActive;
-            changed.push_back(object->Id());
+    Lent<Taken<GameObject>> changed(impl->changedObjects);
+    auto update = [&changed](GameObject* object, bool parentActive) {
+        const bool nowActive = object->activeSelf && parentActive;
+        if (nowActive == object->activeInHierarchy) return;
+        object->activeInHierarchy = nowActive;
+        changed->push_back({object, object->Id()});
+    };
+    const Transform* rootParent = root->transform->parent;
+    if (wholeSubtree) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(root, subtree);
+        for (GameObject* object : subtree) {
+            const Transform* parent = object->transform->parent;
+            update(object, !parent || parent->GetGameObject()->activeInHierarchy);
+        }
+    } else {
+        // A child's state follows only from its parent's and its own flag, so an object whose state stays keeps
+        // its whole subtree's: the walk goes down through changed objects only, breadth first like the calls.
+        update(root, !rootParent || rootParent->GetGameObject()->activeInHierarchy);
+        for (size_t i = 0; i < changed->size(); ++i) {
+            const GameObject* object = (*changed)[i].object;
+            const bool parentActive = object->activeInHierarchy;
+            for (Transform* child : object->transform->children) update(child->GetGameObject(), parentActive);
         }
     }
     if (buildingScene) return;
-    // Callbacks may change the hierarchy, so each object is looked up again before its calls.
-    for (ObjectId id : changed) {
-        auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+    // Callbacks may change the hierarchy or free objects, so each object is taken again before its calls.
+    const uint64_t epoch = ObjectRegistry::Epoch();
+    Lent<Taken<Component>> components(impl->changedComponents);
+    for (const Taken<GameObject>& taken : *changed) {
+        GameObject* object = StillLive(taken, epoch);
         if (!object || object->IsMarkedForDestroy()) continue;
-        std::vector<ObjectId> componentIds;
-        for (auto& c : object->components) componentIds.push_back(c->Id());
-        for (ObjectId cid : componentIds) {
-            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(cid));
+        components->clear();
+        for (auto& c : object->components) components->push_back({c.get(), c->Id()});
+        const uint64_t componentsEpoch = ObjectRegistry::Epoch();
+        for (const Taken<Component>& takenComponent : *components) {
+            Component* c = StillLive(takenComponent, componentsEpoch);
             if (!c || c->IsMarkedForDestroy()) continue;
             if (object->activeInHierarchy) {
                 CallAwakeAndEnable(c);
