@@ -47,6 +47,24 @@ T* StillLive(const Taken<T>& taken, uint64_t epoch) {
     return static_cast<T*>(ObjectRegistry::Resolve(taken.id));
 }
 
+/// `root` and everything below it, breadth first: each object's children, in sibling order, follow those of the
+/// objects before it (Instantiate rebuilds a copy's hierarchy from that order).
+void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (size_t i = out.size() - 1; i < out.size(); ++i)
+        for (Transform* child : out[i]->GetTransform()->Children()) out.push_back(child->GetGameObject());
+}
+
+void CollectSubtree(GameObject* root, std::vector<Taken<GameObject>>& out) {
+    out.push_back({root, root->Id()});
+    for (size_t i = out.size() - 1; i < out.size(); ++i) {
+        for (Transform* child : out[i].object->GetTransform()->Children()) {
+            GameObject* object = child->GetGameObject();
+            out.push_back({object, object->Id()});
+        }
+    }
+}
+
 /// A scratch list lent by the runtime for one call, so a pass allocates only when its list outgrows every
 /// earlier one. A nested call (game code calling back in) finds the list out on loan and starts its own.
 template <class T>
@@ -180,6 +198,8 @@ struct Runtime::Impl {
     // Scratch lists of the hierarchy passes, lent out per call (Lent).
     std::vector<Taken<GameObject>> changedObjects;
     std::vector<Taken<Component>> changedComponents;
+    std::vector<GameObject*> markedObjects;
+    std::vector<Taken<GameObject>> destroyedObjects;
 };
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make_unique<Impl>()) {
@@ -420,13 +440,6 @@ void Runtime::SetComponentEnabled(Component* c, bool value) {
     }
 }
 
-void Runtime::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
-    out.push_back(root);
-    for (size_t i = out.size() - 1; i < out.size(); ++i) {
-        for (Transform* child : out[i]->transform->children) out.push_back(child->GetGameObject());
-    }
-}
-
 void Runtime::ActivateChanged(GameObject* root, bool wholeSubtree) {
     if (root->IsPrefab()) return;
     Lent<Taken<GameObject>> changed(impl->changedObjects);
@@ -484,10 +497,10 @@ void Runtime::StopOwnedWork(const Component* c) {
 
 void Runtime::MarkForDestroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    Lent<GameObject*> subtree(impl->markedObjects);
+    CollectSubtree(object, *subtree);
     Structure::Changed();
-    for (GameObject* o : subtree) {
+    for (GameObject* o : *subtree) {
         o->markedForDestroy = true;
         for (auto& c : o->components) {
             c->markedForDestroy = true;
@@ -552,12 +565,12 @@ void Runtime::FlushDestroyed() {
         for (ObjectId id : roots) {
             auto* root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
             if (!root) continue;
-            std::vector<GameObject*> subtree;
-            CollectSubtree(root, subtree);
-            std::vector<ObjectId> ids;
-            for (GameObject* o : subtree) ids.push_back(o->Id());
-            for (ObjectId oid : ids) {
-                auto* o = static_cast<GameObject*>(ObjectRegistry::Resolve(oid));
+            Lent<Taken<GameObject>> subtree(impl->destroyedObjects);
+            CollectSubtree(root, *subtree);
+            const uint64_t epoch = ObjectRegistry::Epoch();
+            const uint64_t structure = Structure::Version();
+            for (const Taken<GameObject>& taken : *subtree) {
+                GameObject* o = StillLive(taken, epoch);
                 if (!o) continue;
                 for (size_t i = 0; i < o->components.size(); ++i) {
                     Component* c = o->components[i].get();
@@ -568,16 +581,22 @@ void Runtime::FlushDestroyed() {
                     }
                 }
             }
-            root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+            // Every change of the hierarchy bumps the structure and every free the epoch: when neither moved,
+            // the subtree is the one collected above.
+            const bool unchanged = ObjectRegistry::Epoch() == epoch && Structure::Version() == structure;
+            if (!unchanged) root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
             if (!root) continue;
             if (Transform* parent = root->transform->parent) parent->RemoveChild(root->transform);
-            subtree.clear();
-            CollectSubtree(root, subtree);
-            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) FreeObject(*it);
+            if (!unchanged) {
+                subtree->clear();
+                CollectSubtree(root, *subtree);
+            }
+            for (auto it = subtree->rbegin(); it != subtree->rend(); ++it) FreeObject(it->object);
         }
     }
-    // Compacted only after frees, and renumbered in the same pass: most frames free nothing.
-    if (impl->freedObjects == 0) return;
+    // Compacted once holes make up half the list, and renumbered in the same pass: renumbering touches every
+    // object after the first hole, and most frees are a few objects among many.
+    if (impl->freedObjects == 0 || impl->freedObjects * 2 < impl->objects.size()) return;
     impl->freedObjects = 0;
     auto& objects = impl->objects;
     objects.erase(std::remove(objects.begin() + static_cast<std::ptrdiff_t>(impl->firstFreedSlot), objects.end(), nullptr),
@@ -586,7 +605,10 @@ void Runtime::FlushDestroyed() {
 }
 
 void Runtime::FreeObject(GameObject* object) {
+    // A component marked for destroy left the lists and stopped its work then, and takes on none after; one
+    // added (or parented in) since has not.
     for (auto& c : object->components) {
+        if (c->IsMarkedForDestroy()) continue;
         RemoveFromLists(c.get());
         StopOwnedWork(c.get());
     }

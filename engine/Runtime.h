@@ -196,7 +196,6 @@ private:
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void StopOwnedWork(const Component* c);
-    void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
     void FreeObject(GameObject* object);
     void AddToLists(Component* c);
     void RemoveFromLists(Component* c);
