@@ -200,6 +200,9 @@ struct Runtime::Impl {
     std::vector<Taken<Component>> changedComponents;
     std::vector<GameObject*> markedObjects;
     std::vector<Taken<GameObject>> destroyedObjects;
+    std::vector<GameObject*> copySources;
+    std::vector<RemapEntry> copyIds;
+    std::vector<Taken<Component>> wakingComponents;
 };
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make_unique<Impl>()) {
@@ -662,11 +665,13 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
         Log::Error("The Object you want to instantiate is null.");
         return nullptr;
     }
-    std::vector<GameObject*> sources;
+    Lent<GameObject*> lentSources(impl->copySources);
+    std::vector<GameObject*>& sources = *lentSources;
     CollectSubtree(const_cast<GameObject*>(original), sources);
 
     // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
-    std::vector<RemapEntry> remapIds;
+    Lent<RemapEntry> lentIds(impl->copyIds);
+    std::vector<RemapEntry>& remapIds = *lentIds;
     size_t ids = 0;
     for (const GameObject* source : sources) ids += 1 + source->components.size();
     remapIds.reserve(ids);
@@ -719,6 +724,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
     // first, so each object's children follow, in order, right after those of the objects before it.
     size_t nextChild = 1;
     for (size_t i = 0; i < sources.size(); ++i) {
+        copies[i]->transform->children.reserve(sources[i]->transform->children.size());
         for (Transform* child : sources[i]->transform->children) {
             assert(nextChild < sources.size() && sources[nextChild] == child->GetGameObject());
             (void)child;
@@ -765,11 +771,12 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
         }
     }
     if (!buildingScene && !rootCopy->IsPrefab()) {
-        std::vector<ObjectId> ids;
+        Lent<Taken<Component>> waking(impl->wakingComponents);
         for (GameObject* copy : copies)
-            for (auto& c : copy->components) ids.push_back(c->Id());
-        for (ObjectId id : ids) {
-            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+            for (auto& c : copy->components) waking->push_back({c.get(), c->Id()});
+        const uint64_t epoch = ObjectRegistry::Epoch();
+        for (const Taken<Component>& taken : *waking) {
+            Component* c = StillLive(taken, epoch);
             if (c && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallAwakeAndEnable(c);
         }
     }
