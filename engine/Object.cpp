@@ -45,6 +45,7 @@ void ObjectRegistry::Unregister(ObjectId id) {
     if (id.IsNull() || id.index >= slots.size() || slots[id.index].generation != id.generation) return;
     Slot& slot = slots[id.index];
     slot.object = nullptr;
+    ++epoch;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     FreeList().push_back(id.index);

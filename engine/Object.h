@@ -38,6 +38,8 @@ public:
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     static size_t LiveCount();
+    /// Bumped whenever an object is freed: a pointer taken while it still reads the same is still good.
+    static uint64_t Epoch() { return epoch; }
 
 private:
     struct Slot {
@@ -50,6 +52,7 @@ private:
         return slots;
     }
     static std::vector<uint32_t>& FreeList();
+    static inline uint64_t epoch = 0;
 };
 
 /// A copied object's (or component's) registry index and the id reserved for its copy.

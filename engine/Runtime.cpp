@@ -33,6 +33,58 @@ void ReportSequenceError(Routine::Handle root, ObjectId owner) {
     CallBoundary::Report(fmt::format("Sequence of {} ended with an error", CallBoundary::NameOf(owner)), root.promise().error);
 }
 
+/// An object put on a list before calls into game code, with its id. Those calls may free objects; while none
+/// has been freed since the list was made (the registry's epoch reads the same), the pointer needs no look-up.
+template <class T>
+struct Taken {
+    T* object = nullptr;
+    ObjectId id;
+};
+
+template <class T>
+T* StillLive(const Taken<T>& taken, uint64_t epoch) {
+    if (ObjectRegistry::Epoch() == epoch) return taken.object;
+    return static_cast<T*>(ObjectRegistry::Resolve(taken.id));
+}
+
+/// `root` and everything below it, breadth first: each object's children, in sibling order, follow those of the
+/// objects before it (Instantiate rebuilds a copy's hierarchy from that order).
+void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (size_t i = out.size() - 1; i < out.size(); ++i)
+        for (Transform* child : out[i]->GetTransform()->Children()) out.push_back(child->GetGameObject());
+}
+
+void CollectSubtree(GameObject* root, std::vector<Taken<GameObject>>& out) {
+    out.push_back({root, root->Id()});
+    for (size_t i = out.size() - 1; i < out.size(); ++i) {
+        for (Transform* child : out[i].object->GetTransform()->Children()) {
+            GameObject* object = child->GetGameObject();
+            out.push_back({object, object->Id()});
+        }
+    }
+}
+
+/// A scratch list lent by the runtime for one call, so a pass allocates only when its list outgrows every
+/// earlier one. A nested call (game code calling back in) finds the list out on loan and starts its own.
+template <class T>
+class Lent {
+public:
+    explicit Lent(std::vector<T>& owner) : home(owner), items(std::exchange(owner, {})) { items.clear(); }
+    ~Lent() {
+        if (items.capacity() > home.capacity()) home = std::move(items);
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+    std::vector<T>& operator*() { return items; }
+    std::vector<T>* operator->() { return &items; }
+
+private:
+    std::vector<T>& home;
+    std::vector<T> items;
+};
+
 }  // namespace
 
 bool IsOwnerAlive(ObjectId owner) {
@@ -143,6 +195,14 @@ struct Runtime::Impl {
     }
     bool inEndOfFramePhase = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    // Scratch lists of the hierarchy passes, lent out per call (Lent).
+    std::vector<Taken<GameObject>> changedObjects;
+    std::vector<Taken<Component>> changedComponents;
+    std::vector<GameObject*> markedObjects;
+    std::vector<Taken<GameObject>> destroyedObjects;
+    std::vector<GameObject*> copySources;
+    std::vector<RemapEntry> copyIds;
+    std::vector<Taken<Component>> wakingComponents;
 };
 
 Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)), impl(std::make_unique<Impl>()) {
@@ -383,36 +443,45 @@ void Runtime::SetComponentEnabled(Component* c, bool value) {
     }
 }
 
-void Runtime::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
-    out.push_back(root);
-    for (size_t i = out.size() - 1; i < out.size(); ++i) {
-        for (Transform* child : out[i]->transform->children) out.push_back(child->GetGameObject());
-    }
-}
-
-void Runtime::ActivateChanged(GameObject* root) {
+void Runtime::ActivateChanged(GameObject* root, bool wholeSubtree) {
     if (root->IsPrefab()) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    std::vector<ObjectId> changed;
-    for (GameObject* object : subtree) {
-        Transform* parent = object->transform->parent;
-        bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy;
-        bool nowActive = object->activeSelf && parentActive;
-        if (nowActive != object->activeInHierarchy) {
-            object->activeInHierarchy = nowActive;
-            changed.push_back(object->Id());
+    Lent<Taken<GameObject>> changed(impl->changedObjects);
+    auto update = [&changed](GameObject* object, bool parentActive) {
+        const bool nowActive = object->activeSelf && parentActive;
+        if (nowActive == object->activeInHierarchy) return;
+        object->activeInHierarchy = nowActive;
+        changed->push_back({object, object->Id()});
+    };
+    const Transform* rootParent = root->transform->parent;
+    if (wholeSubtree) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(root, subtree);
+        for (GameObject* object : subtree) {
+            const Transform* parent = object->transform->parent;
+            update(object, !parent || parent->GetGameObject()->activeInHierarchy);
+        }
+    } else {
+        // A child's state follows only from its parent's and its own flag, so an object whose state stays keeps
+        // its whole subtree's: the walk goes down through changed objects only, breadth first like the calls.
+        update(root, !rootParent || rootParent->GetGameObject()->activeInHierarchy);
+        for (size_t i = 0; i < changed->size(); ++i) {
+            const GameObject* object = (*changed)[i].object;
+            const bool parentActive = object->activeInHierarchy;
+            for (Transform* child : object->transform->children) update(child->GetGameObject(), parentActive);
         }
     }
     if (buildingScene) return;
-    // Callbacks may change the hierarchy, so each object is looked up again before its calls.
-    for (ObjectId id : changed) {
-        auto* object = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+    // Callbacks may change the hierarchy or free objects, so each object is taken again before its calls.
+    const uint64_t epoch = ObjectRegistry::Epoch();
+    Lent<Taken<Component>> components(impl->changedComponents);
+    for (const Taken<GameObject>& taken : *changed) {
+        GameObject* object = StillLive(taken, epoch);
         if (!object || object->IsMarkedForDestroy()) continue;
-        std::vector<ObjectId> componentIds;
-        for (auto& c : object->components) componentIds.push_back(c->Id());
-        for (ObjectId cid : componentIds) {
-            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(cid));
+        components->clear();
+        for (auto& c : object->components) components->push_back({c.get(), c->Id()});
+        const uint64_t componentsEpoch = ObjectRegistry::Epoch();
+        for (const Taken<Component>& takenComponent : *components) {
+            Component* c = StillLive(takenComponent, componentsEpoch);
             if (!c || c->IsMarkedForDestroy()) continue;
             if (object->activeInHierarchy) {
                 CallAwakeAndEnable(c);
@@ -431,10 +500,10 @@ void Runtime::StopOwnedWork(const Component* c) {
 
 void Runtime::MarkForDestroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    Lent<GameObject*> subtree(impl->markedObjects);
+    CollectSubtree(object, *subtree);
     Structure::Changed();
-    for (GameObject* o : subtree) {
+    for (GameObject* o : *subtree) {
         o->markedForDestroy = true;
         for (auto& c : o->components) {
             c->markedForDestroy = true;
@@ -499,12 +568,12 @@ void Runtime::FlushDestroyed() {
         for (ObjectId id : roots) {
             auto* root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
             if (!root) continue;
-            std::vector<GameObject*> subtree;
-            CollectSubtree(root, subtree);
-            std::vector<ObjectId> ids;
-            for (GameObject* o : subtree) ids.push_back(o->Id());
-            for (ObjectId oid : ids) {
-                auto* o = static_cast<GameObject*>(ObjectRegistry::Resolve(oid));
+            Lent<Taken<GameObject>> subtree(impl->destroyedObjects);
+            CollectSubtree(root, *subtree);
+            const uint64_t epoch = ObjectRegistry::Epoch();
+            const uint64_t structure = Structure::Version();
+            for (const Taken<GameObject>& taken : *subtree) {
+                GameObject* o = StillLive(taken, epoch);
                 if (!o) continue;
                 for (size_t i = 0; i < o->components.size(); ++i) {
                     Component* c = o->components[i].get();
@@ -515,16 +584,22 @@ void Runtime::FlushDestroyed() {
                     }
                 }
             }
-            root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+            // Every change of the hierarchy bumps the structure and every free the epoch: when neither moved,
+            // the subtree is the one collected above.
+            const bool unchanged = ObjectRegistry::Epoch() == epoch && Structure::Version() == structure;
+            if (!unchanged) root = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
             if (!root) continue;
             if (Transform* parent = root->transform->parent) parent->RemoveChild(root->transform);
-            subtree.clear();
-            CollectSubtree(root, subtree);
-            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) FreeObject(*it);
+            if (!unchanged) {
+                subtree->clear();
+                CollectSubtree(root, *subtree);
+            }
+            for (auto it = subtree->rbegin(); it != subtree->rend(); ++it) FreeObject(it->object);
         }
     }
-    // Compacted only after frees, and renumbered in the same pass: most frames free nothing.
-    if (impl->freedObjects == 0) return;
+    // Compacted once holes make up half the list, and renumbered in the same pass: renumbering touches every
+    // object after the first hole, and most frees are a few objects among many.
+    if (impl->freedObjects == 0 || impl->freedObjects * 2 < impl->objects.size()) return;
     impl->freedObjects = 0;
     auto& objects = impl->objects;
     objects.erase(std::remove(objects.begin() + static_cast<std::ptrdiff_t>(impl->firstFreedSlot), objects.end(), nullptr),
@@ -533,7 +608,10 @@ void Runtime::FlushDestroyed() {
 }
 
 void Runtime::FreeObject(GameObject* object) {
+    // A component marked for destroy left the lists and stopped its work then, and takes on none after; one
+    // added (or parented in) since has not.
     for (auto& c : object->components) {
+        if (c->IsMarkedForDestroy()) continue;
         RemoveFromLists(c.get());
         StopOwnedWork(c.get());
     }
@@ -587,11 +665,13 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
         Log::Error("The Object you want to instantiate is null.");
         return nullptr;
     }
-    std::vector<GameObject*> sources;
+    Lent<GameObject*> lentSources(impl->copySources);
+    std::vector<GameObject*>& sources = *lentSources;
     CollectSubtree(const_cast<GameObject*>(original), sources);
 
     // Every copy gets its id first, so references anywhere in the copied hierarchy can be mapped to the copies.
-    std::vector<RemapEntry> remapIds;
+    Lent<RemapEntry> lentIds(impl->copyIds);
+    std::vector<RemapEntry>& remapIds = *lentIds;
     size_t ids = 0;
     for (const GameObject* source : sources) ids += 1 + source->components.size();
     remapIds.reserve(ids);
@@ -644,6 +724,7 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
     // first, so each object's children follow, in order, right after those of the objects before it.
     size_t nextChild = 1;
     for (size_t i = 0; i < sources.size(); ++i) {
+        copies[i]->transform->children.reserve(sources[i]->transform->children.size());
         for (Transform* child : sources[i]->transform->children) {
             assert(nextChild < sources.size() && sources[nextChild] == child->GetGameObject());
             (void)child;
@@ -690,11 +771,12 @@ GameObject* Runtime::InstantiateHierarchy(const GameObject* original, Transform*
         }
     }
     if (!buildingScene && !rootCopy->IsPrefab()) {
-        std::vector<ObjectId> ids;
+        Lent<Taken<Component>> waking(impl->wakingComponents);
         for (GameObject* copy : copies)
-            for (auto& c : copy->components) ids.push_back(c->Id());
-        for (ObjectId id : ids) {
-            auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+            for (auto& c : copy->components) waking->push_back({c.get(), c->Id()});
+        const uint64_t epoch = ObjectRegistry::Epoch();
+        for (const Taken<Component>& taken : *waking) {
+            Component* c = StillLive(taken, epoch);
             if (c && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallAwakeAndEnable(c);
         }
     }

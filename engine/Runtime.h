@@ -122,7 +122,10 @@ public:
     // Object lifecycle, used by GameObject and Component.
     GameObject* CreateObject(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
     void OnComponentAttached(Component* component);
-    void ActivateChanged(GameObject* object);
+    /// Brings the active state of `object`'s subtree up to date, with the OnEnable/OnDisable calls. Only objects
+    /// whose state flips are walked into unless `wholeSubtree` (a subtree leaving the template store, whose
+    /// states were not kept while it was there).
+    void ActivateChanged(GameObject* object, bool wholeSubtree = false);
     void SetComponentEnabled(Component* component, bool value);
     void MarkForDestroy(GameObject* object);
     void MarkForDestroy(Component* component);
@@ -193,7 +196,6 @@ private:
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void StopOwnedWork(const Component* c);
-    void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
     void FreeObject(GameObject* object);
     void AddToLists(Component* c);
     void RemoveFromLists(Component* c);

@@ -185,6 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     MarkChanged();
     GameObject* object = GetGameObject();
+    const bool leavesTemplates = object->IsPrefab();
     if (parent) {
         int scene = parent->GetGameObject()->SceneHandle();
         std::vector<Transform*> stack{this};
@@ -195,7 +196,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             for (Transform* c : t->children) stack.push_back(c);
         }
     }
-    Runtime::Current().ActivateChanged(object);
+    Runtime::Current().ActivateChanged(object, leavesTemplates && !object->IsPrefab());
 }
 
 Transform* Transform::Root() const {

@@ -149,6 +149,103 @@ TEST_F(FrameOrderTest, InactiveObjectsWakeOnFirstActivation) {
     EXPECT_EQ(calls.back(), "s.OnDisable");
 }
 
+/// Root > (A > A1), (B off > B1), (C > (C1 off > C2)), a recorder on each, labelled by its object's name.
+class ActivationTest : public FrameOrderTest {
+protected:
+    std::vector<GameObject*> objects;
+    GameObject* Add(const char* name, const char* parent, bool active = true) {
+        GameObject* object = GameObject::Create(name, parent ? Named(parent) : nullptr);
+        object->SetActive(active);
+        object->AddComponent<Recorder>(name);
+        objects.push_back(object);
+        return object;
+    }
+    GameObject* Named(const std::string& name) const {
+        for (GameObject* object : objects)
+            if (object->GetName() == name) return object;
+        ADD_FAILURE() << "no object " << name;
+        return nullptr;
+    }
+    void BuildTree() {
+        Add("Root", nullptr);
+        Add("A", "Root");
+        Add("A1", "A");
+        Add("B", "Root", false);
+        Add("B1", "B");
+        Add("C", "Root");
+        Add("C1", "C", false);
+        Add("C2", "C1");
+        calls.clear();
+    }
+    std::string ActiveNames() const {
+        std::string names;
+        for (const GameObject* object : objects)
+            if (object->ActiveInHierarchy()) names += (names.empty() ? "" : " ") + object->GetName();
+        return names;
+    }
+};
+
+TEST_F(ActivationTest, EveryObjectWhoseStateFlipsIsCalledAndNoOther) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> toggles;
+        std::vector<std::string> calls;
+        std::string activeAfter;
+    };
+    const std::vector<std::string> rootOff{"Root.OnDisable", "A.OnDisable", "C.OnDisable", "A1.OnDisable"};
+    std::vector<std::string> rootOffAndOn = rootOff;
+    for (const char* call : {"Root.OnEnable", "A.OnEnable", "B.Awake", "B.OnEnable", "C.OnEnable", "A1.OnEnable",
+                             "B1.Awake", "B1.OnEnable"})
+        rootOffAndOn.push_back(call);
+    const Case cases[] = {
+        {"switching off passes over what was off already", {{"Root", false}}, rootOff, ""},
+        {"an object switched on under an inactive parent stays off", {{"Root", false}, {"B", true}}, rootOff, ""},
+        {"switching the parent back on reaches what was switched on meanwhile",
+         {{"Root", false}, {"B", true}, {"Root", true}}, rootOffAndOn, "Root A A1 B B1 C"},
+        {"switching on a middle object wakes its children",
+         {{"C1", true}},
+         {"C1.Awake", "C1.OnEnable", "C2.Awake", "C2.OnEnable"},
+         "Root A A1 C C1 C2"},
+        {"switching off an object whose child was off skips only that child",
+         {{"A1", false}, {"A", false}, {"A", true}},
+         {"A1.OnDisable", "A.OnDisable", "A.OnEnable"},
+         "Root A C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* object : objects) Destroy(object);
+        Frames(1);
+        objects.clear();
+        BuildTree();
+        for (const auto& [name, value] : c.toggles) Named(name)->SetActive(value);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(ActiveNames(), c.activeAfter);
+    }
+}
+
+TEST_F(ActivationTest, ReparentingUpdatesTheMovedSubtree) {
+    BuildTree();
+    Named("A")->GetTransform()->SetParent(Named("B")->GetTransform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.OnDisable", "A1.OnDisable"}));
+    EXPECT_EQ(ActiveNames(), "Root C");
+    calls.clear();
+    Named("A")->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.OnEnable", "A1.OnEnable"}));
+    EXPECT_EQ(ActiveNames(), "Root A A1 C");
+}
+
+TEST_F(ActivationTest, ASubtreeLeavingTheTemplatesTakesItsStatesAfresh) {
+    BuildTree();
+    GameObject* store = GameObject::CreatePrefab("Store");
+    Named("A")->GetTransform()->SetParent(store->GetTransform());
+    // Inside the template store nothing is activated or deactivated, so these states are not kept up to date.
+    Named("A1")->SetActive(false);
+    calls.clear();
+    Named("A")->GetTransform()->SetParent(Named("Root")->GetTransform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"A1.OnDisable"}));
+    EXPECT_EQ(ActiveNames(), "Root A C");
+}
+
 TEST_F(EngineTest, HandlesReadNullOnceTheObjectIsDestroyed) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent);
