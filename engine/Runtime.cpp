@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <deque>
 #include <cassert>
 #include <exception>
 #include <unordered_set>
@@ -194,7 +195,8 @@ struct Runtime::Impl {
         if (it != unfinishedByOwner.end() && --it->second == 0) unfinishedByOwner.erase(it);
     }
     bool inEndOfFramePhase = false;
-    std::vector<std::pair<FramePhase, std::function<void()>>> hooks;
+    // A deque: a hook that adds a hook leaves the running one where it is.
+    std::deque<std::pair<FramePhase, std::function<void()>>> hooks;
     // Scratch lists of the hierarchy passes, lent out per call (Lent).
     std::vector<Taken<GameObject>> changedObjects;
     std::vector<Taken<Component>> changedComponents;
@@ -250,7 +252,7 @@ void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 void Runtime::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < impl->hooks.size(); ++i) {
         if (impl->hooks[i].first != phase) continue;
-        auto hook = impl->hooks[i].second;
+        const std::function<void()>& hook = impl->hooks[i].second;
         CallBoundary::Run("Engine service", hook);
     }
 }
