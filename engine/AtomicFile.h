@@ -38,24 +38,25 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std::string_view bytes,
                            std::string* error = nullptr);
 
-/// What a file below a folder was when it was last written: enough to tell that it still holds those bytes.
-struct WrittenStamp {
+/// Which file a name leads to and how it stood: every atomic write replaces the file (a new inode), and a file
+/// changed in place changes its time or size.
+struct FileStamp {
     uint64_t device = 0;
     uint64_t inode = 0;
-    int64_t seconds = 0;
-    int64_t nanoseconds = 0;
+    int64_t writtenSeconds = 0;
+    int64_t writtenNanoseconds = 0;
     int64_t size = 0;
     uint32_t mode = 0;
-    friend bool operator==(const WrittenStamp&, const WrittenStamp&) = default;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-/// The stamp of the regular file `name` below `folderFd` (a link is not followed); none for anything else.
-std::optional<WrittenStamp> StampAt(int folderFd, const std::filesystem::path& name);
+/// The stamp of the regular file `name` below `folderFd`; none for anything else (with Links::Refuse, a link).
+std::optional<FileStamp> StampAt(int folderFd, const std::filesystem::path& name, Links links = Links::Refuse);
 
 /// Puts at `name` the file `source` (both below `folderFd`) as a second name of it, atomically like
 /// WriteFileAtomicallyAt, when `source` still is the file `stamp` describes; its bytes were flushed when it was
 /// written, so only the folder is synced. False, leaving `name` untouched, when it is not or a step fails.
-bool LinkFileAtomicallyAt(int folderFd, const std::filesystem::path& source, const WrittenStamp& stamp,
+bool LinkFileAtomicallyAt(int folderFd, const std::filesystem::path& source, const FileStamp& stamp,
                           const std::filesystem::path& name);
 
 /// True for the temporary files WriteFileAtomically makes next to `file` (left over only by a crash mid-write).

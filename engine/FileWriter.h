@@ -28,7 +28,7 @@ public:
     struct Outcome {
         bool ok = false;
         std::string error;                  // why, when not ok
-        std::optional<WrittenStamp> stamp;  // the file as the write left it, when ok
+        std::optional<FileStamp> stamp;  // the file as the write left it, when ok
     };
 
     FileWriter() = default;
@@ -68,7 +68,7 @@ private:
         std::filesystem::path name;
         size_t hash = 0;
         std::string bytes;
-        WrittenStamp stamp;
+        FileStamp stamp;
     };
     std::list<Written> written;  // most recently used first
     size_t writtenBytes = 0;

@@ -188,6 +188,15 @@ std::optional<fs::path> LexicallyInside(const fs::path& root, std::string_view n
     return WithoutTrailingSeparator((root / relative).lexically_normal());
 }
 
+/// The name a write behind the frame of `name` was queued under, below the data folder. What is queued is known
+/// by that name: the disk need not be asked.
+std::optional<fs::path> WrittenName(std::string_view name) {
+    const fs::path root = WithoutTrailingSeparator(Root());
+    const std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
+    if (!full) return std::nullopt;
+    return full->lexically_relative(root);
+}
+
 }  // namespace
 
 std::optional<fs::path> Files::ResolveInside(const fs::path& rootPath, std::string_view name,
@@ -264,10 +273,8 @@ bool Files::IsWritePending(std::string_view name) {
     if (!writes || writes->PendingCount() == 0) return false;
     // Readers ask for many files while a few are written: most are told apart by their last name, unresolved.
     if (!writes->MayBePending(WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename())) return false;
-    // What is queued is known by the name it was queued under: the disk need not be asked.
-    const fs::path root = WithoutTrailingSeparator(Root());
-    std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
-    return full && writes->IsPending(full->lexically_relative(root));
+    const std::optional<fs::path> relative = WrittenName(name);
+    return relative && writes->IsPending(*relative);
 }
 
 bool Files::FileExists(std::string_view name) {
@@ -278,27 +285,18 @@ bool Files::FileExists(std::string_view name) {
 }
 
 std::optional<FileStamp> Files::LandedStamp(std::string_view name) {
-    WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
+    const WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
     if (!writes) return std::nullopt;
-    const fs::path root = WithoutTrailingSeparator(Root());
-    std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
-    if (!full) return std::nullopt;
-    const fs::path relative = full->lexically_relative(root);
-    if (writes->IsPending(relative)) return std::nullopt;
-    std::optional<WrittenStamp> stamp = writes->Landed(relative);
-    if (!stamp) return std::nullopt;
-    return FileStamp{stamp->device, stamp->inode, stamp->seconds, stamp->nanoseconds, stamp->size};
+    const std::optional<fs::path> relative = WrittenName(name);
+    if (!relative || writes->IsPending(*relative)) return std::nullopt;
+    return writes->Landed(*relative);
 }
 
 std::optional<FileStamp> Files::Stamp(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     if (!target || !target->folder) return std::nullopt;
     AwaitWrites(*target);
-    struct stat info {};
-    if (::fstatat(target->Fd(), target->Name(), &info, 0) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-                     static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
-                     static_cast<int64_t>(info.st_size)};
+    return StampAt(target->Fd(), target->Name(), Links::Follow);
 }
 
 bool Files::DirectoryExists(std::string_view name) {

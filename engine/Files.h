@@ -6,7 +6,8 @@
 // cannot redirect it. Writes are atomic: a crash leaves the previous file or the new one. Reads refuse, without
 // blocking, anything that is not a regular file (a FIFO, a device). A file written behind the frame (WriteLater)
 // is read, tested, listed, replaced or deleted only once its write ended, so callers never see it half done.
-#include <cstdint>
+#include "engine/AtomicFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace Engine {
-
-/// Which file a name leads to and how it stood: every atomic write replaces the file (a new inode), and a file
-/// changed in place changes its time or size.
-struct FileStamp {
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    int64_t writtenSeconds = 0;
-    int64_t writtenNanoseconds = 0;
-    int64_t size = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
 
 /// Static access to the current runtime's data folder.
 class Files {

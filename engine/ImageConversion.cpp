@@ -227,10 +227,9 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
         }
         compressed.resize(compressedSize);
     }
-    const size_t compressedSize = compressed.size();
 
     std::vector<uint8_t> png(kSignature, kSignature + sizeof(kSignature));
-    png.reserve(png.size() + compressedSize + 64);
+    png.reserve(png.size() + compressed.size() + 64);
     std::vector<uint8_t> header;
     AppendBigEndian(header, static_cast<uint32_t>(width));
     AppendBigEndian(header, static_cast<uint32_t>(height));

@@ -10,9 +10,10 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <deque>
 #include <cassert>
+#include <deque>
 #include <exception>
+#include <type_traits>
 #include <unordered_set>
 
 namespace Engine {
@@ -48,22 +49,24 @@ T* StillLive(const Taken<T>& taken, uint64_t epoch) {
     return static_cast<T*>(ObjectRegistry::Resolve(taken.id));
 }
 
-/// `root` and everything below it, breadth first: each object's children, in sibling order, follow those of the
-/// objects before it (Instantiate rebuilds a copy's hierarchy from that order).
-void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
-    out.push_back(root);
-    for (size_t i = out.size() - 1; i < out.size(); ++i)
-        for (Transform* child : out[i]->GetTransform()->Children()) out.push_back(child->GetGameObject());
-}
+GameObject* ObjectOf(GameObject* object) { return object; }
+GameObject* ObjectOf(const Taken<GameObject>& taken) { return taken.object; }
 
-void CollectSubtree(GameObject* root, std::vector<Taken<GameObject>>& out) {
-    out.push_back({root, root->Id()});
-    for (size_t i = out.size() - 1; i < out.size(); ++i) {
-        for (Transform* child : out[i].object->GetTransform()->Children()) {
-            GameObject* object = child->GetGameObject();
-            out.push_back({object, object->Id()});
+/// `root` and everything below it, breadth first: each object's children, in sibling order, follow those of the
+/// objects before it (Instantiate rebuilds a copy's hierarchy from that order). As plain pointers, or taken with
+/// their ids.
+template <class Entry>
+void CollectSubtree(GameObject* root, std::vector<Entry>& out) {
+    auto entry = [](GameObject* object) {
+        if constexpr (std::is_same_v<Entry, GameObject*>) {
+            return object;
+        } else {
+            return Entry{object, object->Id()};
         }
-    }
+    };
+    out.push_back(entry(root));
+    for (size_t i = out.size() - 1; i < out.size(); ++i)
+        for (Transform* child : ObjectOf(out[i])->GetTransform()->Children()) out.push_back(entry(child->GetGameObject()));
 }
 
 /// A scratch list lent by the runtime for one call, so a pass allocates only when its list outgrows every

@@ -80,7 +80,7 @@ void WriteBehind::CollectEnded() {
     }
 }
 
-std::optional<WrittenStamp> WriteBehind::Landed(const std::filesystem::path& relative) const {
+std::optional<FileStamp> WriteBehind::Landed(const std::filesystem::path& relative) const {
     auto it = landed.find(relative.lexically_normal());
     if (it == landed.end()) return std::nullopt;
     return it->second;

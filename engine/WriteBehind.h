@@ -42,7 +42,7 @@ public:
     size_t PendingCount() const { return pending.size(); }
     /// The stamp the latest write of `relative` left its file with, once that write landed; none after a failed
     /// one. A file changed since has another stamp.
-    std::optional<WrittenStamp> Landed(const std::filesystem::path& relative) const;
+    std::optional<FileStamp> Landed(const std::filesystem::path& relative) const;
     /// The files whose latest write failed, by their path in the data folder, with the reason.
     const std::map<std::string, std::string>& Failures() const { return failures; }
 
@@ -61,7 +61,7 @@ private:
 
     std::deque<Pending> pending;  // in the order handed, which is the order they end
     std::map<std::string, std::string> failures;
-    std::map<std::filesystem::path, WrittenStamp> landed;
+    std::map<std::filesystem::path, FileStamp> landed;
     FileWriter writer;  // last: destroyed (and joined) first
 };
 
