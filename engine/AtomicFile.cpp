@@ -148,13 +148,28 @@ bool WriteFileAtomicallyAt(int folderFd, const std::filesystem::path& name, std:
     return true;
 }
 
-std::optional<FileStamp> StampAt(int folderFd, const std::filesystem::path& name, Links links) {
-    struct stat info {};
-    const int flags = links == Links::Refuse ? AT_SYMLINK_NOFOLLOW : 0;
-    if (::fstatat(folderFd, name.c_str(), &info, flags) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+namespace {
+
+std::optional<FileStamp> StampOfRegular(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
     return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
                      static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int64_t>(info.st_mtim.tv_nsec),
                      static_cast<int64_t>(info.st_size), static_cast<uint32_t>(info.st_mode)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampAt(int folderFd, const std::filesystem::path& name, Links links) {
+    struct stat info {};
+    const int flags = links == Links::Refuse ? AT_SYMLINK_NOFOLLOW : 0;
+    if (::fstatat(folderFd, name.c_str(), &info, flags) != 0) return std::nullopt;
+    return StampOfRegular(info);
+}
+
+FileLook LookAt(int folderFd, const std::filesystem::path& name) {
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    return FileLook{StampOfRegular(info), S_ISLNK(info.st_mode)};
 }
 
 bool LinkFileAtomicallyAt(int folderFd, const std::filesystem::path& source, const FileStamp& stamp,

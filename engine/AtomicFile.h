@@ -53,6 +53,13 @@ struct FileStamp {
 /// The stamp of the regular file `name` below `folderFd`; none for anything else (with Links::Refuse, a link).
 std::optional<FileStamp> StampAt(int folderFd, const std::filesystem::path& name, Links links = Links::Refuse);
 
+/// What is at `name` below `folderFd`, links not followed: a regular file's stamp, or whether a link is there.
+struct FileLook {
+    std::optional<FileStamp> stamp;  // none for a link, for nothing and for anything but a regular file
+    bool link = false;
+};
+FileLook LookAt(int folderFd, const std::filesystem::path& name);
+
 /// Puts at `name` the file `source` (both below `folderFd`) as a second name of it, atomically like
 /// WriteFileAtomicallyAt, when `source` still is the file `stamp` describes; its bytes were flushed when it was
 /// written, so only the folder is synced. False, leaving `name` untouched, when it is not or a step fails.

@@ -81,6 +81,11 @@ std::optional<Target> Reach(std::string_view name, bool create) {
     return target;
 }
 
+/// A name of one component, other than "." and "..": what it names lies directly in the folder, unless a link.
+bool IsBareName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 /// Lets the writes behind the frame of `target` (or, with `below`, of anything inside it) end first.
 void AwaitWrites(const Target& target, bool below = false) {
     if (WriteBehind* writes = Runtime::Current().FindService<WriteBehind>(); writes && writes->PendingCount() > 0)
@@ -293,6 +298,17 @@ std::optional<FileStamp> Files::LandedStamp(std::string_view name) {
 }
 
 std::optional<FileStamp> Files::Stamp(std::string_view name) {
+    // A bare file name cannot lead out of the folder as it reads; only a link there could. Anything but a link is
+    // stamped as it lies, without resolving the path first (the gallery asks after each of its cells).
+    if (IsBareName(name)) {
+        Target bare;
+        bare.relative = fs::path(name);
+        bare.folder = Runtime::Current().Service<DataFolder>().Handle(false, &bare.folderReason, &bare.folderError);
+        if (!bare.folder) return std::nullopt;
+        AwaitWrites(bare);
+        FileLook look = LookAt(bare.Fd(), bare.Name());
+        if (!look.link) return look.stamp;
+    }
     std::optional<Target> target = Reach(name, false);
     if (!target || !target->folder) return std::nullopt;
     AwaitWrites(*target);

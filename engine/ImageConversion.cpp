@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,22 @@ constexpr int kMaxSide = 16384;
 constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr uint8_t kFilterUp = 2;
 constexpr int kCompressionLevel = 1;
+
+/// A buffer of bytes kept for reuse; what it holds is left as it was, not cleared.
+class ScratchBytes {
+public:
+    std::span<uint8_t> Take(size_t size) {
+        if (size > capacity) {
+            bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
+            capacity = size;
+        }
+        return {bytes.get(), size};
+    }
+
+private:
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t capacity = 0;
+};
 
 void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
@@ -188,7 +205,10 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
     // Files run top row first, textures bottom row first. Each row starts with its filter byte and holds each
     // byte's difference from the byte above it.
     const size_t stride = width * channels;
-    std::vector<uint8_t> filtered(height * (stride + 1));
+    // The filtered rows and the compressed stream go to buffers each thread keeps: fresh ones of a megabyte
+    // were cleared, and their pages first touched, for every picture.
+    thread_local ScratchBytes filteredStore, compressedStore;
+    const std::span<uint8_t> filtered = filteredStore.Take(height * (stride + 1));
     std::vector<uint8_t> row(stride);
     std::vector<uint8_t> above(stride, 0);
     for (size_t fileRow = 0; fileRow < height; ++fileRow) {
@@ -206,10 +226,12 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
         row.swap(above);
     }
 
-    std::vector<uint8_t> compressed;
+    std::vector<uint8_t> sparse;
+    std::span<const uint8_t> compressed;
     const size_t nonZero = filtered.size() - static_cast<size_t>(std::count(filtered.begin(), filtered.end(), 0));
     if (nonZero * 128 <= filtered.size() * kSparseShare) {
-        compressed = ZlibOfSparse(filtered);
+        sparse = ZlibOfSparse(filtered);
+        compressed = sparse;
     } else {
         // One compressor per thread: making one clears several hundred kilobytes of tables.
         thread_local std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
@@ -218,14 +240,15 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
             error = "out of memory";
             return {};
         }
-        compressed.resize(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-        const size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                                               compressed.data(), compressed.size());
+        const std::span<uint8_t> out =
+            compressedStore.Take(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+        const size_t compressedSize =
+            libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), out.data(), out.size());
         if (compressedSize == 0) {
             error = "the compressor failed";
             return {};
         }
-        compressed.resize(compressedSize);
+        compressed = out.first(compressedSize);
     }
 
     std::vector<uint8_t> png(kSignature, kSignature + sizeof(kSignature));

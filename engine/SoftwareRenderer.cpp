@@ -292,86 +292,117 @@ void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& 
                                       c.a[static_cast<size_t>(k)] * cDy) * invArea;
     }
 
-    const int texWidth = surface.texWidth;
-    const int texHeight = surface.texHeight;
-    const float texW = static_cast<float>(texWidth);
-    const float texH = static_cast<float>(texHeight);
-    for (int y = minY; y <= maxY; ++y) {
-        float wA = wARow, wB = wBRow, wC = wCRow;
-        float z = row[0], iw = row[1], uw = row[2], vw = row[3], lr = row[4], lg = row[5], lb = row[6], fog = row[7];
-        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(target.width);
-        bool entered = false;
-        for (int x = minX; x <= maxX; ++x) {
-            const bool inside = (wA > 0.0f || (wA == 0.0f && tlA)) && (wB > 0.0f || (wB == 0.0f && tlB)) &&
-                                (wC > 0.0f || (wC == 0.0f && tlC));
-            if (inside) {
-                entered = true;
-                const size_t index = rowStart + static_cast<size_t>(x);
-                if (z < target.depth[index] || (surface.overlay && z == target.depth[index])) {
-                    float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
-                    if constexpr (kTextured) {
-                        const float w = 1.0f / iw;
-                        float u = uw * w;
-                        float v = vw * w;
-                        // Into 0..1 before scaling, so far-tiled coordinates never overflow an int.
-                        if (surface.clampUv) {
-                            u = std::clamp(u, 0.0f, 1.0f);
-                            v = std::clamp(v, 0.0f, 1.0f);
-                        } else {
-                            u -= std::floor(u);
-                            v -= std::floor(v);
-                        }
-                        const int tx = std::min(static_cast<int>(u * texW), texWidth - 1);
-                        const int ty = std::min(static_cast<int>(v * texH), texHeight - 1);
-                        const Color32 t = surface.texels[static_cast<size_t>(ty) * static_cast<size_t>(texWidth) +
-                                                         static_cast<size_t>(tx)];
-                        tr = t.r * kInv255;
-                        tg = t.g * kInv255;
-                        tb = t.b * kInv255;
-                        ta = t.a * kInv255;
-                    }
-                    float r = surface.baseR * tr * lr;
-                    float g = surface.baseG * tg * lg;
-                    float bl = surface.baseB * tb * lb;
-                    if constexpr (kFog) {
-                        const float f = std::clamp(fog, 0.0f, 1.0f);
-                        r = r * f + target.fogR * (1.0f - f);
-                        g = g * f + target.fogG * (1.0f - f);
-                        bl = bl * f + target.fogB * (1.0f - f);
-                    }
-                    Color32& out = target.color[index];
-                    if constexpr (kBlend) {
-                        const float alpha = std::clamp(surface.baseA * ta, 0.0f, 1.0f);
-                        out.r = ToByte(r * alpha + out.r * kInv255 * (1.0f - alpha));
-                        out.g = ToByte(g * alpha + out.g * kInv255 * (1.0f - alpha));
-                        out.b = ToByte(bl * alpha + out.b * kInv255 * (1.0f - alpha));
-                        out.a = ToByte(alpha + out.a * kInv255 * (1.0f - alpha));
-                    } else {
-                        out = {ToByte(r), ToByte(g), ToByte(bl), 255};
-                        target.depth[index] = z;
-                    }
-                    ++stats.pixelsWritten;
-                }
-            } else if (entered) {
-                break;  // a triangle's row is one run of pixels
+    // Copied out of the references: every byte stored to the target may alias them, and the loop then reads
+    // them from memory for each pixel.
+    const Surface s = surface;
+    const Target t = target;
+    const float texW = static_cast<float>(s.texWidth);
+    const float texH = static_cast<float>(s.texHeight);
+    const int lastColumn = maxX - minX;
+    const float columns = static_cast<float>(lastColumn);
+    // Zero for a slope too small to invert: such an edge then bounds nothing, which is safe.
+    const auto inverseOf = [](float d) {
+        const float inverse = d != 0.0f ? 1.0f / d : 0.0f;
+        return std::isfinite(inverse) ? inverse : 0.0f;
+    };
+    const float aInverse = inverseOf(aDx), bInverse = inverseOf(bDx), cInverse = inverseOf(cDx);
+    int64_t written = 0;
+    for (int y = minY; y <= maxY; ++y, wARow += aDy, wBRow += bDy, wCRow += cDy) {
+        // Each edge bounds the row's run of pixels from one side, and along a row an edge's value only grows or
+        // only shrinks, so the covered pixels are one run. Where each edge crosses the row comes from its slope,
+        // widened by a pixel against rounding; the run's ends are then moved in to the first and last pixel the
+        // exact test covers, and the pixels between need no test.
+        int first = 0;
+        int last = lastColumn;
+        bool empty = false;
+        const auto bound = [&](float w, float d, float inverse, bool tl) {
+            if (d == 0.0f) {
+                empty = empty || !(w > 0.0f || (w == 0.0f && tl));
+                return;
             }
-            wA += aDx;
-            wB += bDx;
-            wC += cDx;
-            z += dx[0];
-            iw += dx[1];
-            uw += dx[2];
-            vw += dx[3];
-            lr += dx[4];
-            lg += dx[5];
-            lb += dx[6];
-            fog += dx[7];
-        }
-        wARow += aDy;
-        wBRow += bDy;
-        wCRow += cDy;
+            if (inverse == 0.0f) return;
+            const float crossing = -w * inverse;
+            if (d > 0.0f) {
+                if (crossing > columns + 1.0f) empty = true;
+                else if (crossing > 1.0f) first = std::max(first, static_cast<int>(crossing) - 1);
+            } else {
+                if (crossing < -1.0f) empty = true;
+                else if (crossing < columns - 1.0f) last = std::min(last, static_cast<int>(crossing) + 2);
+            }
+        };
+        bound(wARow, aDx, aInverse, tlA);
+        bound(wBRow, bDx, bInverse, tlB);
+        bound(wCRow, cDx, cInverse, tlC);
+        const std::array<float, kAttributes> here = row;
         for (int k = 0; k < kAttributes; ++k) row[static_cast<size_t>(k)] += dy[static_cast<size_t>(k)];
+        if (empty) continue;
+        const auto covered = [&](int x) {
+            const float column = static_cast<float>(x);
+            const float wA = wARow + aDx * column;
+            const float wB = wBRow + bDx * column;
+            const float wC = wCRow + cDx * column;
+            return (wA > 0.0f || (wA == 0.0f && tlA)) & (wB > 0.0f || (wB == 0.0f && tlB)) &
+                   (wC > 0.0f || (wC == 0.0f && tlC));
+        };
+        while (first <= last && !covered(first)) ++first;
+        while (last > first && !covered(last)) --last;
+        if (first > last) continue;
+        const float offset = static_cast<float>(first);
+        float z = here[0] + dx[0] * offset, iw = here[1] + dx[1] * offset, uw = here[2] + dx[2] * offset,
+              vw = here[3] + dx[3] * offset, lr = here[4] + dx[4] * offset, lg = here[5] + dx[5] * offset,
+              lb = here[6] + dx[6] * offset, fog = here[7] + dx[7] * offset;
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(minX);
+        for (int x = first; x <= last; ++x, z += dx[0], iw += dx[1], uw += dx[2], vw += dx[3], lr += dx[4],
+                 lg += dx[5], lb += dx[6], fog += dx[7]) {
+            const size_t index = rowStart + static_cast<size_t>(x);
+            if (!(z < t.depth[index] || (s.overlay && z == t.depth[index]))) continue;
+            float tr = 1.0f, tg = 1.0f, tb = 1.0f, ta = 1.0f;
+            if constexpr (kTextured) {
+                const float w = 1.0f / iw;
+                float u = uw * w;
+                float v = vw * w;
+                // Into 0..1 before scaling, so far-tiled coordinates never overflow an int.
+                if (s.clampUv) {
+                    u = std::clamp(u, 0.0f, 1.0f);
+                    v = std::clamp(v, 0.0f, 1.0f);
+                } else {
+                    u -= std::floor(u);
+                    v -= std::floor(v);
+                }
+                const int tx = std::min(static_cast<int>(u * texW), s.texWidth - 1);
+                const int ty = std::min(static_cast<int>(v * texH), s.texHeight - 1);
+                const Color32 texel =
+                    s.texels[static_cast<size_t>(ty) * static_cast<size_t>(s.texWidth) + static_cast<size_t>(tx)];
+                tr = texel.r * kInv255;
+                tg = texel.g * kInv255;
+                tb = texel.b * kInv255;
+                ta = texel.a * kInv255;
+            }
+            float r = s.baseR * tr * lr;
+            float g = s.baseG * tg * lg;
+            float bl = s.baseB * tb * lb;
+            if constexpr (kFog) {
+                const float f = std::clamp(fog, 0.0f, 1.0f);
+                r = r * f + t.fogR * (1.0f - f);
+                g = g * f + t.fogG * (1.0f - f);
+                bl = bl * f + t.fogB * (1.0f - f);
+            }
+            Color32& out = t.color[index];
+            if constexpr (kBlend) {
+                const float alpha = std::clamp(s.baseA * ta, 0.0f, 1.0f);
+                const Color32 under = out;
+                out = {ToByte(r * alpha + under.r * kInv255 * (1.0f - alpha)),
+                       ToByte(g * alpha + under.g * kInv255 * (1.0f - alpha)),
+                       ToByte(bl * alpha + under.b * kInv255 * (1.0f - alpha)),
+                       ToByte(alpha + under.a * kInv255 * (1.0f - alpha))};
+            } else {
+                out = {ToByte(r), ToByte(g), ToByte(bl), 255};
+                t.depth[index] = z;
+            }
+            ++written;
+        }
     }
+    stats.pixelsWritten += written;
 }
 
 void Rasterize(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const Surface& surface,

@@ -94,6 +94,7 @@ TEST_F(FilesTest, NamesThatWouldLeaveTheDataFolderAreRefusedByEveryCall) {
         [](const std::string& n) { return Files::Read(n).has_value(); },
         [](const std::string& n) { return Files::Write(n, "overwritten"); },
         [](const std::string& n) { return Files::FileExists(n); },
+        [](const std::string& n) { return Files::Stamp(n).has_value(); },
         [](const std::string& n) { return Files::DirectoryExists(n); },
         [](const std::string& n) { return Files::CreateDirectory(n + "/made"); },
         [](const std::string& n) { return Files::CreateDirectory(n); },
@@ -122,6 +123,35 @@ TEST_F(FilesTest, NamesThatWouldLeaveTheDataFolderAreRefusedByEveryCall) {
     }
     EXPECT_EQ(OutsideEntries(), before);
     EXPECT_EQ(ReadWholeFile(outside.Path() / "secret").bytes, "keep");
+}
+
+TEST_F(FilesTest, AStampTellsWhichRegularFileANameLeadsTo) {
+    ASSERT_TRUE(Files::Write("a.png", "four"));
+    ASSERT_TRUE(Files::Write("sub/b.png", "seven!!"));
+    fs::create_symlink(root / "a.png", root / "link.png");
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        std::optional<int64_t> size;  // none: no stamp
+    };
+    const Case cases[] = {
+        {"a.png", 4}, {"sub/b.png", 7}, {"in/b.png", 7}, {"link.png", 4},
+        {"missing.png", std::nullopt}, {"sub", std::nullopt}, {"fifo", std::nullopt}, {"sub/missing", std::nullopt},
+    };
+    LogCapture capture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<FileStamp> stamp = Files::Stamp(c.name);
+        ASSERT_EQ(stamp.has_value(), c.size.has_value());
+        if (stamp) {
+            EXPECT_EQ(stamp->size, *c.size);
+        }
+    }
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(Files::Stamp("link.png"), Files::Stamp("a.png"));
+    const std::optional<FileStamp> before = Files::Stamp("a.png");
+    ASSERT_TRUE(Files::Write("a.png", "five!"));
+    EXPECT_NE(Files::Stamp("a.png"), before);
 }
 
 TEST_F(FilesTest, ReadWriteAndFolders) {

@@ -111,6 +111,37 @@ TEST_F(RenderTest, OrthographicCamerasMapUnitsToPixels) {
     EXPECT_EQ(Pixel(48, 32 + 2), kBackground);
 }
 
+TEST_F(RenderTest, AFanOfSliversCoversEachPixelOnceWithoutGaps) {
+    // Half-transparent red over black reads 128 where drawn once, 192 where drawn twice and 0 where missed.
+    // The fan's centre lies off the pixel grid and its rim far outside the picture, so edges of every slope meet
+    // at a shared corner and cross the picture's sides.
+    camera->orthographic = true;
+    camera->orthographicSize = 32.0f;  // one unit per pixel, the origin at pixel (48, 32)
+    constexpr int kSlivers = 101;
+    constexpr float kRadius = 70.0f;
+    const Vector3 centre(0.3f, 0.17f, 0.0f);
+    std::vector<Vector3> vertices = {centre};
+    std::vector<int> triangles;
+    for (int i = 0; i < kSlivers; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kSlivers + 0.05f;
+        vertices.push_back(centre + Vector3(std::cos(angle), std::sin(angle), 0.0f) * kRadius);
+        triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % kSlivers});
+    }
+    auto* mesh = runtime->CreateOwned<Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    GameObject* fan = GameObject::Create("Fan");
+    fan->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    Material* glass = Flat(Color(1, 0, 0, 0.5f));
+    glass->SetRenderQueue(3000);
+    glass->SetFloat("_Cull", 0.0f);
+    fan->AddComponent<MeshRenderer>()->SetSharedMaterial(glass);
+    Draw();
+    for (int y = 0; y < target->Height(); ++y)
+        for (int x = 0; x < target->Width(); ++x)
+            EXPECT_NEAR(Pixel(x, y).r, 128, 1) << "at " << x << ", " << y;  // interpolated colour: within rounding
+}
+
 TEST_F(RenderTest, CullingLayersDecideWhichCamerasDraw) {
     GameObject* client = Show(PrimitiveType::Quad, {0, 0, 0}, Flat(Color::Green()));
     client->SetLayer(9);  // "IdleClient"
