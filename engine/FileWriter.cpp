@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <utility>
@@ -11,6 +12,8 @@ namespace Engine {
 FileWriter::~FileWriter() {
     {
         std::unique_lock lock(mutex);
+        awaitedThrough = lastHanded;
+        changed.notify_all();
         changed.wait(lock, [this] { return endedThrough == lastHanded; });
         stopping = true;
     }
@@ -25,7 +28,8 @@ FileWriter::Ticket FileWriter::Start(std::shared_ptr<const FolderHandle> folder,
     {
         std::lock_guard lock(mutex);
         ticket = ++lastHanded;
-        queue.push_back(Job{ticket, std::move(folder), std::move(name), std::move(produce)});
+        queue.push_back(
+            Job{ticket, std::move(folder), std::move(name), std::move(produce), std::chrono::steady_clock::now()});
     }
     changed.notify_all();
     return ticket;
@@ -51,12 +55,36 @@ std::optional<FileWriter::Outcome> FileWriter::Poll(Ticket ticket) {
 FileWriter::Outcome FileWriter::Wait(Ticket ticket) {
     assert(ticket != 0 && ticket <= lastHanded && "no such write");
     std::unique_lock lock(mutex);
+    if (ticket > awaitedThrough) {
+        awaitedThrough = ticket;
+        changed.notify_all();
+    }
     changed.wait(lock, [&] { return ticket <= endedThrough; });
     auto it = outcomes.find(ticket);
     assert(it != outcomes.end() && "the write's outcome was already collected");
     Outcome outcome = std::move(it->second);
     outcomes.erase(it);
     return outcome;
+}
+
+void FileWriter::HoldForLentTime(bool hold, std::chrono::milliseconds longest) {
+    {
+        std::lock_guard lock(mutex);
+        holding = hold;
+        longestHold = longest;
+    }
+    changed.notify_all();
+}
+
+bool FileWriter::Lend(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    // Only to a writer that waits for it: one still writing the last job's file would spend the lent time
+    // waiting for the disk, and the core would stand idle.
+    if (!held) return queue.empty();
+    const Ticket ticket = queue.front().ticket;
+    lentThrough = std::max(lentThrough, ticket);
+    changed.notify_all();
+    return changed.wait_until(lock, deadline, [&] { return ticket <= producedThrough; });
 }
 
 namespace {
@@ -96,6 +124,14 @@ void FileWriter::Run() {
     for (;;) {
         changed.wait(lock, [this] { return stopping || !queue.empty(); });
         if (queue.empty()) return;
+        if (holding) {
+            const Ticket next = queue.front().ticket;
+            held = true;
+            changed.wait_until(lock, queue.front().handedAt + longestHold, [&] {
+                return !holding || next <= lentThrough || next <= awaitedThrough;
+            });
+            held = false;
+        }
         Job taken = std::move(queue.front());
         queue.pop_front();
         lock.unlock();

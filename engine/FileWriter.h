@@ -6,6 +6,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/FolderHandle.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -49,6 +50,16 @@ public:
     /// Waits for the write to end and collects its outcome.
     Outcome Wait(Ticket ticket);
 
+    /// With holding on, the writer makes a job's bytes only in time lent to it (Lend), once something waits for
+    /// that write, or once the job was held for kLongestHold. Where the writer shares one core with the main
+    /// thread, making a picture's bytes takes milliseconds from whichever frame it falls in; lent time is the
+    /// rest of a frame that had little to do.
+    void HoldForLentTime(bool hold, std::chrono::milliseconds longest = kLongestHold);
+    /// Lets the writer make the bytes of the job it holds and waits for them until `deadline`: true when they
+    /// were made in time or nothing was queued; false at once when the writer is busy with an earlier job.
+    bool Lend(std::chrono::steady_clock::time_point deadline);
+    static constexpr std::chrono::milliseconds kLongestHold{250};
+
 private:
     void Run();
 
@@ -57,6 +68,7 @@ private:
         std::shared_ptr<const FolderHandle> folder;
         std::filesystem::path name;
         std::function<std::string()> produce;
+        std::chrono::steady_clock::time_point handedAt;
     };
     /// Writes a job's bytes, or gives it a second name of a file written earlier with exactly these bytes.
     bool Put(const Job& job, const std::string& bytes, Outcome& outcome);
@@ -80,6 +92,11 @@ private:
     Ticket lastHanded = 0;
     Ticket producedThrough = 0;  // every write up to this one has made its bytes (writes run in ticket order)
     Ticket endedThrough = 0;     // every write up to this one has ended
+    Ticket awaitedThrough = 0;   // something waits for every write up to this one: none of them is held
+    Ticket lentThrough = 0;      // time was lent for every write up to this one
+    bool holding = false;
+    std::chrono::milliseconds longestHold = kLongestHold;
+    bool held = false;  // the writer waits for lent time for the job at the front of the queue
     bool stopping = false;
     std::thread thread;
 };

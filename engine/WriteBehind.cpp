@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <utility>
 
 namespace Engine {
@@ -22,9 +23,29 @@ bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path&
 
 }  // namespace
 
+namespace {
+
+/// Whether this process may run on one processor only, so that the writer takes its time from the main thread's.
+bool OnOneProcessor() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return ::sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+}
+
+// A frame that took less than this lends the writer time up to kLentUntil after it began: a quarter of a 60 Hz
+// frame, less what the frame's end and the next frame's start take.
+constexpr std::chrono::microseconds kLightFrame{1000};
+constexpr std::chrono::microseconds kLentUntil{3000};
+
+}  // namespace
+
 WriteBehind::WriteBehind(Runtime& runtime) {
+    writer.HoldForLentTime(OnOneProcessor());
     // Collected at the end of the frame, so a failure is logged in the frame it is known.
-    runtime.AddPhaseHook(FramePhase::PreferencesFlush, [this] { CollectEnded(); });
+    runtime.AddPhaseHook(FramePhase::PreferencesFlush, [this] {
+        CollectEnded();
+        LendRestOfFrame();
+    });
     runtime.AddPhaseHook(FramePhase::Quit, [this] { Finish(); });
     runtime.AddPhaseHook(FramePhase::Background, [this] { Finish(); });
 }
@@ -68,6 +89,13 @@ void WriteBehind::WaitForFirst(size_t count) {
         pending.pop_front();
         Ended(write, writer.Wait(write.ticket));
     }
+}
+
+void WriteBehind::LendRestOfFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto began = lastFrameEnded;
+    if (!pending.empty() && began && now - *began < kLightFrame) writer.Lend(*began + kLentUntil);
+    lastFrameEnded = std::chrono::steady_clock::now();
 }
 
 void WriteBehind::CollectEnded() {

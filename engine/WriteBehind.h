@@ -9,6 +9,7 @@
 #include "engine/FileWriter.h"
 #include "engine/Runtime.h"
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,8 @@ private:
 
     /// Collects the writes that ended, oldest first, up to the first one still running.
     void CollectEnded();
+    /// Where the writer holds its work for lent time: lends it the rest of a frame that had little to do.
+    void LendRestOfFrame();
     /// Waits for the writes up to and including `count` entries of `pending` and collects them.
     void WaitForFirst(size_t count);
     void Ended(const Pending& write, const FileWriter::Outcome& outcome);
@@ -62,6 +65,7 @@ private:
     std::deque<Pending> pending;  // in the order handed, which is the order they end
     std::map<std::string, std::string> failures;
     std::map<std::filesystem::path, FileStamp> landed;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameEnded;  // this frame began about then
     FileWriter writer;  // last: destroyed (and joined) first
 };
 
