@@ -73,13 +73,40 @@ std::string DollVisualDataManager::Path() const {
     return fmt::format("{0}/DollVisualData/{1}/", Engine::Files::PersistentDataPath().string(), currentPathIndex);
 }
 
+namespace {
+
+/// The looks as last read or stored, with their stored text, for the run: every "Main" reads them again, and
+/// reading the text of twenty levels' looks costs more than comparing it.
+class StoredLooks : public Engine::EngineService {
+public:
+    explicit StoredLooks(Engine::Runtime&) {}
+    std::string text;
+    DollVisualDataList looks;
+};
+
+}  // namespace
+
 void DollVisualDataManager::LoadData() {
-    if (Engine::PlayerPrefs::GetString(kStoredKey, "").empty()) return;
+    std::string text = Shops::StoredList::ReadText(kStoredKey);
+    if (text.empty()) return;
     Engine::Log::Info("Data not empty");
+    StoredLooks& known = Engine::Runtime::Current().Service<StoredLooks>();
+    if (text == known.text) {
+        dollVisualDataList = known.looks;
+        return;
+    }
+    // The same text reads as the same looks; unreadable text is kept aside (and logged) the first time only.
     dollVisualDataList = Shops::StoredList::Load(kStoredKey, DollVisualDataList{});
+    known.text = std::move(text);
+    known.looks = dollVisualDataList;
 }
 
-void DollVisualDataManager::SaveData() { Shops::StoredList::Save(kStoredKey, dollVisualDataList); }
+void DollVisualDataManager::SaveData() {
+    StoredLooks& known = Engine::Runtime::Current().Service<StoredLooks>();
+    known.text = Engine::ToJson(dollVisualDataList);
+    known.looks = dollVisualDataList;
+    Shops::StoredList::WriteText(kStoredKey, known.text);
+}
 
 bool DollVisualDataManager::HasData() const {
     // Stored text that could not be read has been kept aside: the gallery makes the records afresh rather than

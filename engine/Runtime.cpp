@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <deque>
 #include <exception>
@@ -198,8 +199,9 @@ struct Runtime::Impl {
         if (it != unfinishedByOwner.end() && --it->second == 0) unfinishedByOwner.erase(it);
     }
     bool inEndOfFramePhase = false;
-    // A deque: a hook that adds a hook leaves the running one where it is.
-    std::deque<std::pair<FramePhase, std::function<void()>>> hooks;
+    // Per phase, so a phase looks only at its own. Deques: a hook that adds a hook leaves the running one where
+    // it is.
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(FramePhase::Background) + 1> hooks;
     // Scratch lists of the hierarchy passes, lent out per call (Lent).
     std::vector<Taken<GameObject>> changedObjects;
     std::vector<Taken<Component>> changedComponents;
@@ -249,15 +251,12 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::TryCurrent() { return currentRuntime; }
 
 void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    impl->hooks.emplace_back(phase, std::move(hook));
+    impl->hooks[static_cast<size_t>(phase)].push_back(std::move(hook));
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < impl->hooks.size(); ++i) {
-        if (impl->hooks[i].first != phase) continue;
-        const std::function<void()>& hook = impl->hooks[i].second;
-        CallBoundary::Run("Engine service", hook);
-    }
+    const std::deque<std::function<void()>>& ofPhase = impl->hooks[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < ofPhase.size(); ++i) CallBoundary::Run("Engine service", ofPhase[i]);
 }
 
 // The frame, in order. Tests assert this order; docs/ARCHITECTURE.md describes it.

@@ -236,6 +236,22 @@ TEST_F(DollVisualDataTest, TheStoredListIsTheRecordsFieldsByNameInOrder) {
               R"("selectedOutfitIndex":0})");
 }
 
+TEST_F(DollVisualDataTest, TheNextMainReadsTheLooksAsStoredAndTextChangedSinceAfresh) {
+    BuildLevel(1);
+    looks->CreateData(4, false);
+    looks->SaveData();
+    BuildLevel(2);
+    ASSERT_EQ(looks->dollVisualDataList.dollVisualDatas.size(), 1u);
+    EXPECT_EQ(looks->dollVisualDataList.dollVisualDatas[0].levelIndex, 4);
+
+    DollVisualDataList other;
+    other.dollVisualDatas.emplace_back().levelIndex = 7;
+    Engine::PlayerPrefs::SetString(DollVisualDataManager::kStoredKey, Engine::ToJson(other));
+    BuildLevel(3);
+    ASSERT_EQ(looks->dollVisualDataList.dollVisualDatas.size(), 1u);
+    EXPECT_EQ(looks->dollVisualDataList.dollVisualDatas[0].levelIndex, 7);
+}
+
 TEST_F(DollVisualDataTest, UnreadableStoredLooksAreKeptAsideAndReadAsNone) {
     for (const char* text : {"not a list", R"({"dollVisualDatas": 5})", R"({"dollVisualDatas":[{"levelIndex":"x"}]})"}) {
         SCOPED_TRACE(text);
