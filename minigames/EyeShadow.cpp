@@ -82,17 +82,7 @@ void EyeShadow::OnStepStart() {
         if (eyeShadowLayer) counter->Watch(eyeShadowLayer.Get());
         counter->SetEnabled(true);
     }
-    StartCoroutine(OwnLayersAhead());
-}
-
-Engine::Routine EyeShadow::OwnLayersAhead() {
-    // A copy of one layer costs a good part of a frame; five at once in the first stroke's frame overran it.
-    const std::vector<Engine::Ref<Engine::PaintableTexture>> layers = paintLayers;
-    for (const auto& layer : layers) {
-        co_await Engine::NextFrame();
-        if (const Engine::PaintableTexture* live = layer.Get())
-            if (Engine::Texture2D* picture = live->Painting()) picture->OwnPixels();
-    }
+    StartCoroutine(MakeUpPainting::OwnLayersAhead(paintLayers));
 }
 
 void EyeShadow::TurnOnHeadRotation() {

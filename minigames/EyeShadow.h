@@ -100,9 +100,6 @@ private:
     /// A finish control pressed: hidden at once, and only the live phase's press counts.
     bool TakeFinish(Phase finished, const Engine::Ref<Engine::GameObject>& control);
     Engine::Routine PhaseChange(Phase finished);
-    /// The first stroke paints every live layer, each copying the start pixels it shares: the copies are made
-    /// ahead, one a frame.
-    Engine::Routine OwnLayersAhead();
     Engine::Animator* OwnController() const;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/MaterialCloner.h"
 #include "engine/PaintSphere.h"
 #include "engine/PaintableTexture.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureAsset.h"
 #include "engine/Transform.h"
 #include "services/AdManager.h"
@@ -18,6 +19,14 @@
 namespace Glimmora::MakeUpPainting {
 
 using ItemTypes = DataEnums::ItemTypes;
+
+Engine::Routine OwnLayersAhead(std::vector<Engine::Ref<Engine::PaintableTexture>> layers) {
+    for (const auto& layer : layers) {
+        co_await Engine::NextFrame();
+        if (const Engine::PaintableTexture* live = layer.Get())
+            if (Engine::Texture2D* picture = live->Painting()) picture->OwnPixels();
+    }
+}
 
 std::vector<Engine::PaintableTexture*> LayersOf(const Engine::GameObject* head) {
     if (!head) return {};

@@ -4,6 +4,7 @@
 // video).
 #include "core/DataEnums.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 #include <functional>
 #include <string_view>
@@ -26,6 +27,9 @@ namespace MakeUpPainting {
 
 /// The paintable textures on `head` (its make-up layers), in the order they were added.
 std::vector<Engine::PaintableTexture*> LayersOf(const Engine::GameObject* head);
+/// Makes each layer's picture its own, one a frame from the next: a picture still shared with the one it started
+/// from is copied at its first stroke, which costs a good part of a frame, and more than one at once overran it.
+Engine::Routine OwnLayersAhead(std::vector<Engine::Ref<Engine::PaintableTexture>> layers);
 /// The layer bound to `slot` among `layers`; when two share a slot the later one wins. Null without one.
 Engine::PaintableTexture* LayerAt(const std::vector<Engine::PaintableTexture*>& layers, int slot);
 /// Switches a layer on (it paints, and is bound into its slot again) or off (it keeps showing its picture).

@@ -10,10 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/PaintChangeCounter.h"
 #include "engine/PaintStroke.h"
+#include "engine/PaintableTexture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
 #include "engine/UISlider.h"
+#include "minigames/MakeUpPainting.h"
 #include "minigames/MoveRaycaster.h"
 #include "minigames/RaycastFromObject.h"
 #include "minigames/WashingFlow.h"
@@ -56,6 +58,12 @@ void WipeFace::OnStepStart() {
         tween->SetEnabled(true);
     }
     Switch(raycastScript, false);
+    // The wiping brush paints every live layer of the head it touches.
+    if (const auto* counter = changeCounter.Get()) {
+        std::vector<Engine::Ref<Engine::PaintableTexture>> layers;
+        for (Engine::PaintableTexture* layer : MakeUpPainting::LayersOf(counter->GetGameObject())) layers.emplace_back(layer);
+        StartCoroutine(MakeUpPainting::OwnLayersAhead(std::move(layers)));
+    }
 }
 
 void WipeFace::Update() {

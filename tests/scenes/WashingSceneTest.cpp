@@ -75,6 +75,21 @@ TEST_F(WashingSceneTest, TheMessyFaceIsCountedAgainstItsPictureAndCleanAfterTheW
     RunUntil([] { return false; }, 2.0);  // the sponge flies in
     EXPECT_TRUE(face->Enabled()) << "the sponge's wiping lands on the face";
     EXPECT_GT(MostOpaque(face), 100) << "still messy until wiped";
+    // The sponge paints every live layer of the head it touches: each has its own pixels by now, so the first
+    // stroke copies none of them.
+    const std::vector<Engine::PaintableTexture*> layers = face->GetGameObject()->GetComponents<Engine::PaintableTexture>();
+    for (const Engine::PaintableTexture* layer : layers) {
+        const Engine::Texture2D* painting = layer->Painting();
+        if (!painting) continue;
+        if (const Engine::Texture2D* start = layer->StartPicture()) {
+            EXPECT_FALSE(painting->SharesPixelsWith(*start));
+        }
+        for (const Engine::PaintableTexture* other : layers) {
+            if (other != layer && other->Painting()) {
+                EXPECT_FALSE(painting->SharesPixelsWith(*other->Painting()));
+            }
+        }
+    }
     EndStepsThrough("WipeFace");
     EXPECT_EQ(MostOpaque(face), 0);
 }
