@@ -30,7 +30,7 @@ const std::vector<Color32>& RenderTexture::ColorPixels() {
     Runtime* runtime = Runtime::TryCurrent();
     // A camera sampling its own target while drawing it reads what is there.
     if (!runtime || drawing) return color;
-    if (halfDrawn) {
+    if (partDrawn) {
         FinishDrawing(runtime->frameCount);
     } else if (drawnFrame != runtime->frameCount) {
         for (Camera* camera : Camera::CamerasDrawingInto(this)) camera->Render();
@@ -41,8 +41,8 @@ const std::vector<Color32>& RenderTexture::ColorPixels() {
 
 void RenderTexture::FinishDrawing(int64_t frame) {
     // Taken out first: the cameras drawing below mark the texture drawn, which drops what is pending.
-    HalfDrawn left = std::move(*halfDrawn);
-    halfDrawn.reset();
+    PartDrawn left = std::move(*partDrawn);
+    partDrawn.reset();
     if (version == left.version && SoftwareRenderer::RenderRest(*left.rest, *this)) {
         for (const Ref<Camera>& camera : left.after)
             if (Camera* drawer = camera.Get(); drawer && drawer->GetTargetTexture() == this) drawer->Render();
@@ -59,19 +59,24 @@ void RenderTexture::Clear(bool clearDepth, bool clearColor, const Color& backgro
     ++version;
 }
 
-void RenderTexture::DrawFirstHalf() {
+void RenderTexture::DrawFirstPart(float share) {
     const std::vector<Camera*> cameras = Camera::CamerasDrawingInto(this);
     if (cameras.empty() || drawing) return;
-    HalfDrawn begun;
-    begun.rest = SoftwareRenderer::RenderFirstPart(*cameras.front(), *this, 0.5f);
+    PartDrawn begun;
+    begun.rest = SoftwareRenderer::RenderFirstPart(*cameras.front(), *this, share);
     begun.after.assign(cameras.begin() + 1, cameras.end());
     begun.version = version;
-    halfDrawn = std::move(begun);
+    partDrawn = std::move(begun);
+}
+
+void RenderTexture::DrawMore(float share) {
+    if (!partDrawn || drawing || version != partDrawn->version) return;
+    if (SoftwareRenderer::RenderRest(*partDrawn->rest, *this, share)) partDrawn->version = version;
 }
 
 void RenderTexture::MarkDrawn(int64_t frame) {
     // Whatever drew it whole leaves no rest to draw over it.
-    halfDrawn.reset();
+    partDrawn.reset();
     drawnFrame = frame;
     ++version;
 }

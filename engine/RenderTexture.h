@@ -34,14 +34,18 @@ public:
 
     /// Colour pixels, drawn first by the cameras that target this texture when stale.
     const std::vector<Color32>& ColorPixels();
-    /// Draws about half of what its first camera sees now and the rest when the texture is next read, so a
-    /// picture asked for a frame before it is read spreads its drawing over two frames and shows the scene as it
-    /// stood when asked (cameras drawing over the first one draw at the read). When what was left to draw moved or
-    /// changed in between (see SoftwareRenderer::RenderRest), or the texture was written meanwhile, the read draws
-    /// it whole instead. A camera drawing it or a blit drops the rest; a second call starts over.
-    void DrawFirstHalf();
-    /// True while DrawFirstHalf's rest waits for a read.
-    bool IsHalfDrawn() const { return halfDrawn.has_value(); }
+    /// Draws about `share` of what its first camera sees now and the rest when the texture is next read (DrawMore
+    /// draws some of it meanwhile), so a picture asked for frames before it is read spreads its drawing over those
+    /// frames and shows the scene as it stood when asked (cameras drawing over the first one draw at the read).
+    /// When what was left to draw moved or changed in between (see SoftwareRenderer::RenderRest), or the texture
+    /// was written meanwhile, the read draws it whole instead. A camera drawing it or a blit drops the rest; a
+    /// second call starts over.
+    void DrawFirstPart(float share);
+    /// Draws on what DrawFirstPart left, up to about `share` of the whole; nothing when nothing is left or what is
+    /// left no longer stands as it did (the read then draws the picture whole).
+    void DrawMore(float share);
+    /// True while DrawFirstPart's rest waits for a read.
+    bool IsPartDrawn() const { return partDrawn.has_value(); }
     /// The stores as they are, for the renderer (no drawing on access).
     std::vector<Color32>& ColorBuffer() { return color; }
     std::vector<float>& DepthBuffer() { return depth; }
@@ -66,16 +70,16 @@ private:
     std::vector<float> depth;
     int64_t drawnFrame = -1;
     bool drawing = false;
-    /// What DrawFirstHalf left for the read.
-    struct HalfDrawn {
+    /// What DrawFirstPart left for the read.
+    struct PartDrawn {
         SoftwareRenderer::PendingRest rest;  // of the first camera
         std::vector<Ref<Camera>> after;      // the cameras drawing over it, in order
         uint64_t version = 0;                // the texture's, once the first part was drawn
     };
-    /// Draws what DrawFirstHalf left, or the whole picture when that no longer fits.
+    /// Draws what DrawFirstPart left, or the whole picture when that no longer fits.
     void FinishDrawing(int64_t frame);
 
-    std::optional<HalfDrawn> halfDrawn;
+    std::optional<PartDrawn> partDrawn;
     uint64_t version = 1;
 };
 

@@ -735,9 +735,13 @@ SoftwareRenderer::PendingRest SoftwareRenderer::RenderFirstPart(const Camera& ca
     return PendingRest(rest.release());
 }
 
-bool SoftwareRenderer::RenderRest(Rest& rest, RenderTexture& target) {
+bool SoftwareRenderer::RenderRest(Rest& rest, RenderTexture& target, float upTo) {
     if (!RestStandsStill(rest)) return false;
-    if (rest.next < rest.items.size()) DrawOn(rest, target, std::numeric_limits<int64_t>::max());
+    if (rest.next >= rest.items.size()) return true;
+    const int64_t goal = upTo >= 1.0f ? std::numeric_limits<int64_t>::max()
+                                      : static_cast<int64_t>(static_cast<double>(ExpectedCost(rest, target)) *
+                                                             std::clamp(upTo, 0.0f, 1.0f));
+    DrawOn(rest, target, goal);
     return true;
 }
 

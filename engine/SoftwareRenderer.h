@@ -35,11 +35,12 @@ public:
     static void Render(const Camera& camera, RenderTexture& target);
     /// Render's first renderers, up to about `share` of its work, and what is left to draw.
     static PendingRest RenderFirstPart(const Camera& camera, RenderTexture& target, float share);
-    /// Draws the rest of a picture begun by RenderFirstPart, even a frame later, onto the colour and depth it
-    /// left in `target`: the picture Render drew when it began, with the view and lights it began with. That holds
-    /// only while what is left to draw stands as it did (each renderer's mesh, pose, place and materials; material
-    /// and fog settings are read as they are now): otherwise it draws nothing and answers false.
-    static bool RenderRest(Rest& rest, RenderTexture& target);
+    /// Draws on a picture begun by RenderFirstPart, even frames later, onto the colour and depth it left in
+    /// `target`, up to about `upTo` of its whole work (by default to its end): the picture Render drew when it
+    /// began, with the view and lights it began with. That holds only while what is left to draw stands as it did
+    /// (each renderer's mesh, pose, place and materials; material and fog settings are read as they are now):
+    /// otherwise it draws nothing and answers false.
+    static bool RenderRest(Rest& rest, RenderTexture& target, float upTo = 1.0f);
     /// Copies a picture (a 2D or render texture) into `destination`, scaled to its size.
     static void Blit(Texture* source, RenderTexture* destination);
     /// The screen's picture (the Screen's size), made on first use by the current runtime.

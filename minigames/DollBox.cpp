@@ -50,6 +50,9 @@ constexpr const char* kResultFolder = "tempData";
 constexpr const char* kResultFile = "tempData/tempDollResult";
 constexpr float kAfterPictureSeconds = 0.25f;
 constexpr float kPictureDelaySeconds = 1.5f;
+// How much of the level's picture is drawn by the end of its first and second frames.
+constexpr float kPictureFirstPart = 1.0f / 3.0f;
+constexpr float kPictureSecondPart = 2.0f / 3.0f;
 constexpr Engine::Vector3 kPlaceWithoutBox{0.0f, 1.0f, 0.0f};
 
 // The client's result picture outlives the level (the client brings the doll back), so the box keeps the last
@@ -437,12 +440,12 @@ void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
 void DollBox::TakePicture() {
     PlaceDollForPicture(recapDollPos.Get());
     if (!takePhoto) {
-        // The level's picture takes most of a frame to draw: half of it is drawn now and the rest when it is read
-        // a frame later, as the scene stands now.
-        if (Engine::RenderTexture* source = _recapTexture.Get()) source->DrawFirstHalf();
+        // The level's picture takes most of a frame to draw: a third of it is drawn now, the next third a frame
+        // later and the rest when it is read a frame after that, as the scene stands now.
+        if (Engine::RenderTexture* source = _recapTexture.Get()) source->DrawFirstPart(kPictureFirstPart);
         savingPictures = true;
     }
-    StartCoroutine(SavePictureNextFrame());
+    StartCoroutine(FinishPictureAndSave());
     const GameManager* game = GameManager::instance.Get();
     const bool flash = game && game->flashGalleryAtRecap;
     StartCoroutine(NextStepLater(flash ? game->recapFlashDuration : kAfterPictureSeconds));
@@ -481,7 +484,9 @@ void DollBox::SavePicture() {
     if (game && game->flashGalleryAtRecap) StartCoroutine(FlashGallery(game->recapFlashDuration));
 }
 
-Engine::Routine DollBox::SavePictureNextFrame() {
+Engine::Routine DollBox::FinishPictureAndSave() {
+    co_await Engine::NextFrame();
+    if (Engine::RenderTexture* source = _recapTexture.Get(); source && !takePhoto) source->DrawMore(kPictureSecondPart);
     co_await Engine::NextFrame();
     SavePicture();
 }

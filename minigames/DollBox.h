@@ -144,8 +144,8 @@ private:
     Engine::Routine TakePictureLater(float seconds);
     Engine::Routine NextStepLater(float seconds);
     Engine::Routine FlashGallery(float duration);
-    /// Saves the picture whose drawing TakePicture began.
-    Engine::Routine SavePictureNextFrame();
+    /// Draws on the picture whose drawing TakePicture began, the next frame, and saves it the frame after.
+    Engine::Routine FinishPictureAndSave();
     /// Writes the client's result picture and hands it to the client manager.
     Engine::Routine SaveResultPictureNextFrame();
     bool IsLocked(int boxIndex) const;

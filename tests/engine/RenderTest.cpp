@@ -371,7 +371,7 @@ TEST_F(RenderTest, ARenderTextureShownOnASurfaceIsDrawnByItsCamera) {
     EXPECT_EQ(PixelAt({-1.9f, -1.9f, 0}), (Color32{0, 0, 255, 255}));
 }
 
-// A picture asked for a frame before it is read is drawn in two parts. What is read is the scene as it stood
+// A picture asked for frames before it is read is drawn in parts. What is read is the scene as it stood
 // when asked, or, when what was left to draw moved or went meanwhile, the scene as it stands at the read; never a
 // mix of both, and never a rest drawn over what a camera or a blit put there since.
 TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
@@ -415,10 +415,24 @@ TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
              SoftwareRenderer::Blit(plain, target);
          },
          Expect::AsLeftBetween, false},
+        {"a middle part drawn while the scene holds still", [this](const Scene&) { target->DrawMore(0.75f); },
+         Expect::AsAsked, false},
+        {"a middle part drawn after what was drawn moved",
+         [&](const Scene& scene) {
+             moveNearest(scene);
+             target->DrawMore(0.75f);
+         },
+         Expect::AsAsked},
+        {"a middle part asked for after what was left moved",
+         [&](const Scene& scene) {
+             scene.wall->GetTransform()->SetPosition({6.0f, 0.0f, 20.0f});
+             target->DrawMore(0.75f);
+         },
+         Expect::AsRead},
         {"the picture asked for again",
          [&](const Scene& scene) {
              moveNearest(scene);
-             target->DrawFirstHalf();
+             target->DrawFirstPart(0.5f);
          },
          Expect::AsRead},
     };
@@ -444,8 +458,8 @@ TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
         Draw();
         const std::vector<Color32> asAsked = target->ColorBuffer();
         const int renderers = SoftwareRenderer::LastStats().renderers;
-        target->DrawFirstHalf();
-        ASSERT_TRUE(target->IsHalfDrawn());
+        target->DrawFirstPart(0.5f);
+        ASSERT_TRUE(target->IsPartDrawn());
         ASSERT_LT(SoftwareRenderer::LastStats().renderers, renderers - 1) << "the wall and the pane are left for the rest";
         ASSERT_GT(SoftwareRenderer::LastStats().renderers, 0);
         Frames(1);
@@ -453,7 +467,7 @@ TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
         const std::vector<Color32> leftBetween = target->ColorBuffer();
 
         const std::vector<Color32> read = target->ColorPixels();
-        EXPECT_FALSE(target->IsHalfDrawn());
+        EXPECT_FALSE(target->IsPartDrawn());
         Draw();
         const std::vector<Color32> asRead = target->ColorBuffer();
         if (c.changesPicture) {
@@ -470,8 +484,8 @@ TEST_F(RenderTest, APictureDrawnInTwoPartsIsOneWholePicture) {
 TEST_F(RenderTest, APictureFreedWhileItsRestWaitsTakesTheRestWithIt) {
     GameObject* front = Show(PrimitiveType::Sphere, {0, 0, 0}, Flat(Color::Red()));
     Show(PrimitiveType::Sphere, {0.5f, 0, 2}, Flat(Color::Green()));
-    target->DrawFirstHalf();
-    ASSERT_TRUE(target->IsHalfDrawn());
+    target->DrawFirstPart(0.5f);
+    ASSERT_TRUE(target->IsPartDrawn());
     runtime->DestroyObjectAsset(target);
     Destroy(front);
     Frames(2);

@@ -145,7 +145,7 @@ TEST_F(DollBoxTest, AFrameLongerThanTheRecapStillLetsBothPicturesBeSavedFirst) {
     Swipe(box->swipeSensitivity * 1.2f);
     ASSERT_TRUE(RunUntil([this] { return box->phase3; }, 5.0));
     TapTheDoll();
-    ASSERT_TRUE(RunUntil([this] { return box->_recapTexture->IsHalfDrawn(); }, 5.0));
+    ASSERT_TRUE(RunUntil([this] { return box->_recapTexture->IsPartDrawn(); }, 5.0));
     for (int frame = 0; frame < 20 && Steps()->currentStep.Get() == box.Get(); ++frame) runtime->StepFor(0.3, 0.3);
     ASSERT_NE(Steps()->currentStep.Get(), box.Get());
     EXPECT_TRUE(Engine::Files::FileExists("Doll_L1.png"));
