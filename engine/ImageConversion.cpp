@@ -209,27 +209,42 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
     // were cleared, and their pages first touched, for every picture.
     thread_local ScratchBytes filteredStore, compressedStore;
     const std::span<uint8_t> filtered = filteredStore.Take(height * (stride + 1));
-    std::vector<uint8_t> row(stride);
+    // Rows of four channels are the pixels' own bytes (Color32 is r, g, b, a); three are packed first.
+    static_assert(sizeof(Color32) == 4);
+    std::vector<uint8_t> row(channels == 4 ? 0 : stride);
     std::vector<uint8_t> above(stride, 0);
+    const uint8_t* previous = above.data();
+    // Counted only as far as the choice of coder needs: the filter bytes are not zero.
+    const size_t sparseLimit = filtered.size() * kSparseShare / 128;
+    size_t nonZero = height;
     for (size_t fileRow = 0; fileRow < height; ++fileRow) {
         const Color32* source = pixels.data() + (height - 1 - fileRow) * width;
-        uint8_t* packed = row.data();
-        for (size_t x = 0; x < width; ++x) {
-            *packed++ = source[x].r;
-            *packed++ = source[x].g;
-            *packed++ = source[x].b;
-            if (channels == 4) *packed++ = source[x].a;
+        const uint8_t* current = reinterpret_cast<const uint8_t*>(source);
+        if (channels != 4) {
+            uint8_t* packed = row.data();
+            for (size_t x = 0; x < width; ++x) {
+                *packed++ = source[x].r;
+                *packed++ = source[x].g;
+                *packed++ = source[x].b;
+            }
+            current = row.data();
         }
         uint8_t* out = filtered.data() + fileRow * (stride + 1);
         *out++ = kFilterUp;
-        for (size_t i = 0; i < stride; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
-        row.swap(above);
+        for (size_t i = 0; i < stride; ++i) out[i] = static_cast<uint8_t>(current[i] - previous[i]);
+        if (nonZero <= sparseLimit)
+            for (size_t i = 0; i < stride; ++i) nonZero += out[i] != 0 ? 1 : 0;
+        if (channels != 4) {
+            row.swap(above);
+            previous = above.data();
+        } else {
+            previous = current;
+        }
     }
 
     std::vector<uint8_t> sparse;
     std::span<const uint8_t> compressed;
-    const size_t nonZero = filtered.size() - static_cast<size_t>(std::count(filtered.begin(), filtered.end(), 0));
-    if (nonZero * 128 <= filtered.size() * kSparseShare) {
+    if (nonZero <= sparseLimit) {
         sparse = ZlibOfSparse(filtered);
         compressed = sparse;
     } else {
