@@ -107,12 +107,27 @@ void Canvas::Refresh() {
     if (!rect) return;
     Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     float scale = ScaleFactor();
+    Camera* camera = ScreenCamera();
+    Fit fit{Screen::Width(), Screen::Height(), scale, rect->Pivot(), planeDistance, {}, 0, 0, 0, false, 0.0f, 0.0f,
+            0.0f, 0.0f, rect->Version()};
+    if (camera) {
+        fit.camera = camera->Id();
+        fit.cameraVersion = camera->GetTransform()->Version();
+        fit.cameraWidth = camera->PixelWidth();
+        fit.cameraHeight = camera->PixelHeight();
+        fit.orthographic = camera->orthographic;
+        fit.orthographicSize = camera->orthographicSize;
+        fit.fieldOfView = camera->fieldOfView;
+        fit.nearClip = camera->nearClipPlane;
+        fit.farClip = camera->farClipPlane;
+    }
+    if (lastFit == fit) return;
     Vector2 size = screen / scale;
     Vector2 pivotPixel = rect->Pivot() * screen;
     Vector3 position(pivotPixel.x, pivotPixel.y, 0.0f);
     Quaternion rotation = Rotations::Identity();
     Vector3 worldScale(scale, scale, 1.0f);
-    if (Camera* camera = ScreenCamera()) {
+    if (camera) {
         // Stand in the camera's view at planeDistance, one canvas unit covering `scale` pixels there.
         float distance = std::max(camera->nearClipPlane, std::min(planeDistance, camera->farClipPlane));
         float viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
@@ -122,13 +137,15 @@ void Canvas::Refresh() {
         rotation = camera->GetTransform()->Rotation();
         worldScale = {unit, unit, unit};
     }
-    if (rect->SizeDelta() == size && rect->LocalScale() == worldScale && rect->Rotation() == rotation &&
-        rect->Position() == position)
-        return;
-    rect->SetRotation(rotation);
-    rect->SetLocalScale(worldScale);
-    rect->SetSizeDelta(size);
-    rect->SetPosition(position);
+    if (rect->SizeDelta() != size || rect->LocalScale() != worldScale || rect->Rotation() != rotation ||
+        rect->Position() != position) {
+        rect->SetRotation(rotation);
+        rect->SetLocalScale(worldScale);
+        rect->SetSizeDelta(size);
+        rect->SetPosition(position);
+    }
+    fit.rectVersion = rect->Version();
+    lastFit = fit;
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -79,6 +80,28 @@ private:
     };
     const Links& FindLinks() const;
     mutable Kept<Links> links;
+
+    // What the last refresh fitted the canvas to; the same inputs fit it the same way, so it is not worked out
+    // again (each frame refreshes every canvas twice).
+    struct Fit {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float scale = 0.0f;
+        Vector2 pivot{0.0f};
+        float planeDistance = 0.0f;
+        ObjectId camera;
+        uint64_t cameraVersion = 0;
+        int cameraWidth = 0;
+        int cameraHeight = 0;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        float nearClip = 0.0f;
+        float farClip = 0.0f;
+        uint64_t rectVersion = 0;  // the rectangle as the refresh left it
+        friend bool operator==(const Fit&, const Fit&) = default;
+    };
+    std::optional<Fit> lastFit;
 
     float scaleFactor = 1.0f;
     bool pixelPerfect = false;

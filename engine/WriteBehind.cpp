@@ -94,7 +94,9 @@ void WriteBehind::WaitForFirst(size_t count) {
 void WriteBehind::LendRestOfFrame() {
     const auto now = std::chrono::steady_clock::now();
     const auto began = lastFrameEnded;
-    if (!pending.empty() && began && now - *began < kLightFrame) writer.Lend(*began + kLentUntil);
+    lastFrameEnded = now;
+    if (pending.empty() || !began || now - *began >= kLightFrame) return;
+    writer.Lend(*began + kLentUntil);
     lastFrameEnded = std::chrono::steady_clock::now();
 }
 
