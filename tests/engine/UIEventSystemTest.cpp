@@ -150,6 +150,21 @@ TEST_F(EventSystemTest, CanvasesSeenThroughACameraAreClickedWhereTheyAppear) {
     Click(kCentre + Vector2(-300.0f, 0.0f));
     EXPECT_EQ(onHud.clicks, 1);
 
+    // It follows the camera and its view, and is put back where anything else moved it.
+    eye->GetTransform()->SetPosition({2.0f, 0.0f, -10.0f});
+    hudCanvas->Refresh();
+    EXPECT_NEAR(hud->GetTransform()->Position().x, 2.0f, 1e-3f);
+    const float unitAt60 = hud->GetTransform()->LocalScale().x;
+    camera->fieldOfView = 30.0f;
+    hudCanvas->Refresh();
+    EXPECT_LT(hud->GetTransform()->LocalScale().x, unitAt60 * 0.6f);
+    hud->GetTransform()->SetPosition({9.0f, 9.0f, 9.0f});
+    hudCanvas->Refresh();
+    EXPECT_NEAR(hud->GetTransform()->Position().x, 2.0f, 1e-3f);
+    camera->fieldOfView = 60.0f;
+    eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    hudCanvas->Refresh();
+
     // A sign standing in the world, 4 by 2 units, seen through the main camera.
     GameObject* sign = GameObject::CreateWithTransform<RectTransform>("Sign");
     auto* signCanvas = sign->AddComponent<Canvas>();
