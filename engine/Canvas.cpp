@@ -107,12 +107,23 @@ void Canvas::Refresh() {
     if (!rect) return;
     Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     float scale = ScaleFactor();
-    Camera* camera = ScreenCamera();
-    Fit fit{Screen::Width(), Screen::Height(), scale, rect->Pivot(), planeDistance, {}, 0, 0, 0, false, 0.0f, 0.0f,
-            0.0f, 0.0f, rect->Version()};
-    if (camera) {
+    Vector2 size = screen / scale;
+    Vector2 pivotPixel = rect->Pivot() * screen;
+    Vector3 position(pivotPixel.x, pivotPixel.y, 0.0f);
+    Quaternion rotation = Rotations::Identity();
+    Vector3 worldScale(scale, scale, 1.0f);
+    if (Camera* camera = ScreenCamera()) {
+        // Seen through a camera the fit takes a matrix inverse: kept while nothing it depends on changes.
+        Fit fit;
+        fit.screenWidth = Screen::Width();
+        fit.screenHeight = Screen::Height();
+        fit.scale = scale;
+        fit.pivot = rect->Pivot();
+        fit.planeDistance = planeDistance;
+        fit.rectVersion = rect->Version();
         fit.camera = camera->Id();
-        fit.cameraVersion = camera->GetTransform()->Version();
+        fit.cameraPosition = camera->GetTransform()->Position();
+        fit.cameraRotation = camera->GetTransform()->Rotation();
         fit.cameraWidth = camera->PixelWidth();
         fit.cameraHeight = camera->PixelHeight();
         fit.orthographic = camera->orthographic;
@@ -120,14 +131,7 @@ void Canvas::Refresh() {
         fit.fieldOfView = camera->fieldOfView;
         fit.nearClip = camera->nearClipPlane;
         fit.farClip = camera->farClipPlane;
-    }
-    if (lastFit == fit) return;
-    Vector2 size = screen / scale;
-    Vector2 pivotPixel = rect->Pivot() * screen;
-    Vector3 position(pivotPixel.x, pivotPixel.y, 0.0f);
-    Quaternion rotation = Rotations::Identity();
-    Vector3 worldScale(scale, scale, 1.0f);
-    if (camera) {
+        if (lastFit == fit) return;
         // Stand in the camera's view at planeDistance, one canvas unit covering `scale` pixels there.
         float distance = std::max(camera->nearClipPlane, std::min(planeDistance, camera->farClipPlane));
         float viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
@@ -136,16 +140,24 @@ void Canvas::Refresh() {
         position = camera->ScreenToWorldPoint({pivotPixel.x, pivotPixel.y, distance});
         rotation = camera->GetTransform()->Rotation();
         worldScale = {unit, unit, unit};
+        Place(*rect, position, rotation, worldScale, size);
+        fit.rectVersion = rect->Version();
+        lastFit = fit;
+        return;
     }
-    if (rect->SizeDelta() != size || rect->LocalScale() != worldScale || rect->Rotation() != rotation ||
-        rect->Position() != position) {
-        rect->SetRotation(rotation);
-        rect->SetLocalScale(worldScale);
-        rect->SetSizeDelta(size);
-        rect->SetPosition(position);
-    }
-    fit.rectVersion = rect->Version();
-    lastFit = fit;
+    lastFit.reset();
+    Place(*rect, position, rotation, worldScale, size);
+}
+
+void Canvas::Place(RectTransform& rect, const Vector3& position, const Quaternion& rotation, const Vector3& worldScale,
+                   const Vector2& size) {
+    if (rect.SizeDelta() == size && rect.LocalScale() == worldScale && rect.Rotation() == rotation &&
+        rect.Position() == position)
+        return;
+    rect.SetRotation(rotation);
+    rect.SetLocalScale(worldScale);
+    rect.SetSizeDelta(size);
+    rect.SetPosition(position);
 }
 
 }  // namespace Engine

@@ -81,8 +81,10 @@ private:
     const Links& FindLinks() const;
     mutable Kept<Links> links;
 
-    // What the last refresh fitted the canvas to; the same inputs fit it the same way, so it is not worked out
-    // again (each frame refreshes every canvas twice).
+    static void Place(RectTransform& rect, const Vector3& position, const Quaternion& rotation,
+                      const Vector3& worldScale, const Vector2& size);
+    // What the last refresh fitted a canvas seen through a camera to; the same inputs fit it the same way, so it
+    // is not worked out again (each frame refreshes every canvas twice).
     struct Fit {
         int screenWidth = 0;
         int screenHeight = 0;
@@ -90,7 +92,8 @@ private:
         Vector2 pivot{0.0f};
         float planeDistance = 0.0f;
         ObjectId camera;
-        uint64_t cameraVersion = 0;
+        Vector3 cameraPosition{0.0f};  // by value: a camera driven every frame is often set where it stood
+        Quaternion cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
         int cameraWidth = 0;
         int cameraHeight = 0;
         bool orthographic = false;

@@ -205,7 +205,7 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     const glm::mat3 linear(m);
     const float determinant = glm::determinant(linear);
     if (std::fabs(determinant) < 1e-20f) return false;
-    const Matrix4x4 inverse = glm::inverse(m);
+    const Matrix4x4 inverse = GetTransform()->WorldToLocalMatrix();  // kept by the transform while it stands
     // In local space the ray keeps its world parameter: local = o' + t d' with d' not normalised.
     const Vector3 origin = TransformPoint(inverse, ray.origin);
     const Vector3 direction = TransformDirection(inverse, ray.direction);
