@@ -335,30 +335,32 @@ void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
 std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
 
 Texture2D* Texture2D::CreatePattern(const Color& tint, std::string_view pattern, int textureWidth, int textureHeight) {
-    auto* texture = Runtime::Current().CreateOwned<Texture2D>(textureWidth, textureHeight, TextureFormat::RGBA32);
-    texture->SetName(fmt::format("{} {}", pattern, ToString(tint)));
-    const Color light = Color::Lerp(tint, Color::White(), 0.35f);
-    const Color dark = Color::Lerp(tint, Color::Black(), 0.25f);
-    const int w = texture->Width();
-    const int h = texture->Height();
+    const int w = std::max(1, textureWidth);
+    const int h = std::max(1, textureHeight);
+    const Color32 base = Color32::From(tint);
+    const Color32 light = Color32::From(Color::Lerp(tint, Color::White(), 0.35f));
+    const Color32 dark = Color32::From(Color::Lerp(tint, Color::Black(), 0.25f));
     const int cell = std::max(2, std::min(w, h) / 8);
-    std::vector<Color> colors(static_cast<size_t>(w) * static_cast<size_t>(h), tint);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            Color c = tint;
-            if (pattern == "stripes") {
-                c = ((x + y) / cell) % 2 == 0 ? tint : light;
-            } else if (pattern == "checker") {
-                c = ((x / cell) + (y / cell)) % 2 == 0 ? tint : dark;
-            } else if (pattern == "dots") {
-                const int cx = x % cell - cell / 2;
-                const int cy = y % cell - cell / 2;
-                c = cx * cx + cy * cy <= (cell * cell) / 9 ? light : tint;
-            }
-            colors[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
-        }
+    // Made straight into the store the texture takes: a game's sprites make hundreds of these at its first scene.
+    std::vector<Color32> texels(static_cast<size_t>(w) * static_cast<size_t>(h), base);
+    const auto paint = [&](auto colourAt) {
+        Color32* out = texels.data();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) *out++ = colourAt(x, y);
+    };
+    if (pattern == "stripes") {
+        paint([&](int x, int y) { return ((x + y) / cell) % 2 == 0 ? base : light; });
+    } else if (pattern == "checker") {
+        paint([&](int x, int y) { return ((x / cell) + (y / cell)) % 2 == 0 ? base : dark; });
+    } else if (pattern == "dots") {
+        paint([&](int x, int y) {
+            const int cx = x % cell - cell / 2;
+            const int cy = y % cell - cell / 2;
+            return cx * cx + cy * cy <= (cell * cell) / 9 ? light : base;
+        });
     }
-    texture->SetPixels(colors);
+    auto* texture = Runtime::Current().CreateOwned<Texture2D>(w, h, TextureFormat::RGBA32, std::move(texels));
+    texture->SetName(fmt::format("{} {}", pattern, ToString(tint)));
     texture->Apply();
     return texture;
 }

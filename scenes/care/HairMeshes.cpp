@@ -178,9 +178,16 @@ namespace {
 /// the run so a mask of many texels builds one grid.
 size_t NearestVertex(float length, const Vector2& uv, const Grid*& grid) {
     static std::map<float, Grid> grids;
-    auto found = grids.find(length);
-    if (found == grids.end()) found = grids.emplace(length, HairGrid(length)).first;
-    grid = &found->second;
+    // A mask asks for every texel of one length in turn: the last grid is kept at hand (map nodes stay put).
+    static const Grid* lastGrid = nullptr;
+    static float lastLength = 0.0f;
+    if (!lastGrid || lastLength != length) {
+        auto found = grids.find(length);
+        if (found == grids.end()) found = grids.emplace(length, HairGrid(length)).first;
+        lastGrid = &found->second;
+        lastLength = length;
+    }
+    grid = lastGrid;
     const int c = std::clamp(static_cast<int>(std::lround(uv.x * static_cast<float>(kColumns))), 0, kColumns);
     const int r = std::clamp(static_cast<int>(std::lround(uv.y * static_cast<float>(grid->rows - 1))), 0, grid->rows - 1);
     return static_cast<size_t>(r * (kColumns + 1) + c);

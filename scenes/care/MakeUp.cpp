@@ -167,8 +167,8 @@ public:
         const Color iris = TintOf(Items() ? &ItemList::eyeballList : nullptr, index, Color(0.3f, 0.5f, 0.86f, 1.0f));
         constexpr int kWidth = 96;
         constexpr int kHeight = 48;
-        auto* picture = runtime.CreateOwned<Texture2D>(kWidth, kHeight);
-        picture->SetName(fmt::format("Eye Ball {}", index + 1));
+        std::vector<Engine::Color32> texels;
+        texels.reserve(static_cast<size_t>(kWidth) * static_cast<size_t>(kHeight));
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const float around = ((static_cast<float>(x) + 0.5f) / kWidth - 0.5f) * 6.2832f;
@@ -178,8 +178,10 @@ public:
                 if (d < 0.62f) c = d > 0.52f ? iris * 0.55f : iris;
                 if (d < 0.27f) c = Color(0.04f, 0.04f, 0.08f, 1.0f);
                 c.a = 1.0f;
-                picture->SetPixel(x, y, c);
+                texels.push_back(Engine::Color32::From(c));
             }
+        auto* picture = runtime.CreateOwned<Texture2D>(kWidth, kHeight, Engine::TextureFormat::RGBA32, std::move(texels));
+        picture->SetName(fmt::format("Eye Ball {}", index + 1));
         picture->Apply();
         made = picture;
         return picture;
@@ -263,16 +265,16 @@ private:
     /// A picture clear but inside `box`, where `colorAt` is asked texel by texel.
     Texture2D* Draw(const std::string& name, int size, const std::array<float, 4>& box,
                     const std::function<Color(float, float)>& colorAt) {
-        auto* picture = runtime.CreateOwned<Texture2D>(size, size);
-        picture->SetName(name);
-        picture->wrapMode = Engine::TextureWrapMode::Clamp;
         std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size), Engine::Color32{0, 0, 0, 0});
         const auto texel = [size](float at) { return std::clamp(static_cast<int>(at * static_cast<float>(size)), 0, size); };
         for (int y = texel(box[1]); y < texel(box[3]); ++y)
             for (int x = texel(box[0]); x < texel(box[2]); ++x)
                 texels[static_cast<size_t>(y * size + x)] = Engine::Color32::From(
                     colorAt((static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size));
-        picture->SetPixels32(texels);
+        // The texels become the picture's own store: nothing is filled or copied first.
+        auto* picture = runtime.CreateOwned<Texture2D>(size, size, Engine::TextureFormat::RGBA32, std::move(texels));
+        picture->SetName(name);
+        picture->wrapMode = Engine::TextureWrapMode::Clamp;
         picture->Apply();
         return picture;
     }

@@ -87,12 +87,13 @@ public:
                           const std::function<void(std::vector<Engine::Color32>&, int)>& draw) {
         Ref<Engine::Texture2D>& slot = pictures[key];
         if (!slot) {
-            auto* picture = runtime.CreateOwned<Engine::Texture2D>(size, size);
-            picture->SetName(key);
             std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size),
                                                 Engine::Color32{0, 0, 0, 0});
             draw(texels, size);
-            picture->SetPixels32(texels);
+            // The texels become the picture's own store: nothing is filled or copied first.
+            auto* picture =
+                runtime.CreateOwned<Engine::Texture2D>(size, size, Engine::TextureFormat::RGBA32, std::move(texels));
+            picture->SetName(key);
             picture->Apply();
             slot = picture;
         }
