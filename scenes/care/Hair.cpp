@@ -403,8 +403,7 @@ Engine::Texture2D* MakePartMask(float length, HairPart part, float headScale) {
     for (int y = 0; y < kMaskSize; ++y) {
         for (int x = 0; x < kMaskSize; ++x) {
             const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize, (static_cast<float>(y) + 0.5f) / kMaskSize};
-            const Vector3 p = HairMeshes::PointAt(length, uv);
-            const Vector3 out = HairMeshes::OutwardAt(length, uv);
+            const auto [p, out] = HairMeshes::SurfaceAt(length, uv);
             bool in = glm::length(out) > 1e-5f && glm::normalize(out).z > kFacingFront;
             if (part == HairPart::Left) in = in && p.x >= 0.0f;
             if (part == HairPart::Right) in = in && p.x < 0.0f;

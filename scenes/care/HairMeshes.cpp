@@ -195,16 +195,10 @@ size_t NearestVertex(float length, const Vector2& uv, const Grid*& grid) {
 
 }  // namespace
 
-Vector3 HairMeshes::PointAt(float length, const Vector2& uv) {
+HairMeshes::SurfacePoint HairMeshes::SurfaceAt(float length, const Vector2& uv) {
     const Grid* grid = nullptr;
     const size_t i = NearestVertex(length, uv, grid);
-    return grid->points[i];
-}
-
-Vector3 HairMeshes::OutwardAt(float length, const Vector2& uv) {
-    const Grid* grid = nullptr;
-    const size_t i = NearestVertex(length, uv, grid);
-    return grid->outward[i];
+    return {grid->points[i], grid->outward[i]};
 }
 
 Engine::Mesh* HairMeshes::Strand(float length) {

@@ -24,10 +24,13 @@ public:
     /// The blend shape of `side` (0 the doll's right, 1 its left) and `band` (0 nearest the crown).
     static int FrizzShape(int side, int band, int bands) { return side * bands + band; }
 
-    /// The point of FullHair(length) at a texture coordinate: its grid vertex nearest the coordinate.
-    static Engine::Vector3 PointAt(float length, const Engine::Vector2& uv);
-    /// The hair's outward direction there (not normalised).
-    static Engine::Vector3 OutwardAt(float length, const Engine::Vector2& uv);
+    /// FullHair(length) at a texture coordinate, at its grid vertex nearest the coordinate: the point and the
+    /// hair's outward direction there (not normalised).
+    struct SurfacePoint {
+        Engine::Vector3 point{0.0f};
+        Engine::Vector3 outward{0.0f};
+    };
+    static SurfacePoint SurfaceAt(float length, const Engine::Vector2& uv);
 
     /// A strand growing along +Y from the origin, `length` long.
     static Engine::Mesh* Strand(float length);

@@ -271,17 +271,31 @@ Engine::Texture2D* DesignPicture(size_t index, bool mask) {
     const Design& design = Designs()[index];
     return Pictures().Of(fmt::format("Face Design {}{}", design.name, mask ? " Mask" : ""), kDesignSize,
                          [&](auto& texels, int n) {
-                             for (int y = 0; y < n; ++y)
-                                 for (int x = 0; x < n; ++x) {
-                                     const Vector2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(n),
-                                                      (static_cast<float>(y) + 0.5f) / static_cast<float>(n)};
-                                     for (const Mark& mark : design.marks) {
-                                         if (MarkDistance(mark, uv) > mark.radius) continue;
-                                         texels[static_cast<size_t>(y * n + x)] =
-                                             mask ? Engine::Color32{255, 255, 255, 255}
-                                                  : Engine::Color32::From(mark.color);
+                             // Mark by mark, each over the texels its reach can cover (a texel takes the last
+                             // mark covering it); the test itself is the distance.
+                             const float size = static_cast<float>(n);
+                             const auto texelRange = [&](float low, float high) {
+                                 const int first = static_cast<int>(std::floor(low * size)) - 1;
+                                 const int last = static_cast<int>(std::ceil(high * size)) + 1;
+                                 return std::pair{std::clamp(first, 0, n - 1), std::clamp(last, 0, n - 1)};
+                             };
+                             for (const Mark& mark : design.marks) {
+                                 const Vector2 end = mark.kind == Mark::Line ? mark.b : mark.a;
+                                 const float reachU = mark.radius * kUAspect;
+                                 const auto [x0, x1] = texelRange(std::min(mark.a.x, end.x) - reachU,
+                                                                  std::max(mark.a.x, end.x) + reachU);
+                                 const auto [y0, y1] = texelRange(std::min(mark.a.y, end.y) - mark.radius,
+                                                                  std::max(mark.a.y, end.y) + mark.radius);
+                                 const Engine::Color32 colour =
+                                     mask ? Engine::Color32{255, 255, 255, 255} : Engine::Color32::From(mark.color);
+                                 for (int y = y0; y <= y1; ++y)
+                                     for (int x = x0; x <= x1; ++x) {
+                                         const Vector2 uv{(static_cast<float>(x) + 0.5f) / size,
+                                                          (static_cast<float>(y) + 0.5f) / size};
+                                         if (MarkDistance(mark, uv) <= mark.radius)
+                                             texels[static_cast<size_t>(y * n + x)] = colour;
                                      }
-                                 }
+                             }
                          });
 }
 
