@@ -121,24 +121,48 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
     pixels = std::const_pointer_cast<std::vector<Color32>>(std::move(store));
 }
 
+Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, Drawing drawing)
+    : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat) {
+    if (!drawing.draw) {
+        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        return;
+    }
+    drawLater = std::move(drawing.draw);
+}
+
 Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool isLinear)
     : width(source.width), height(source.height), format(textureFormat), linear(isLinear) {
     // An RGBA32 reading keeps every channel; an RGB24 one of an RGBA32 store must drop its alpha.
     if (format == source.format || format == TextureFormat::RGBA32) {
-        pixels = source.pixels;
+        pixels = source.Store();
         return;
     }
-    auto opaque = std::make_shared<std::vector<Color32>>(*source.pixels);
+    auto opaque = std::make_shared<std::vector<Color32>>(*source.Store());
     for (Color32& c : *opaque) c.a = 255;
     pixels = std::move(opaque);
 }
 
 void Texture2D::Fill(const Color32& value) {
+    drawLater = nullptr;
     pixels = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height), value);
     ++version;
 }
 
+void Texture2D::DrawNow() const {
+    // Taken out first: a drawing that reads this texture sees it filled, not drawn again.
+    const std::function<std::vector<Color32>()> draw = std::move(drawLater);
+    drawLater = nullptr;
+    std::vector<Color32> texels = draw();
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const Color32 empty = format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0};
+    if (texels.size() != count) texels.assign(count, empty);
+    if (format == TextureFormat::RGB24)
+        for (Color32& c : texels) c.a = 255;
+    pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+}
+
 std::vector<Color32>& Texture2D::Writable() {
+    Store();
     if (pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(*pixels);
     return *pixels;
 }
@@ -153,14 +177,16 @@ void Texture2D::SharePixels(const Texture2D& source) {
     width = source.width;
     height = source.height;
     format = source.format;
-    pixels = source.pixels;
+    pixels = source.Store();
+    drawLater = nullptr;
     ++version;
 }
 
 void Texture2D::CopyScaled(const Texture2D& source) {
     if (&source == this) return;
     if (source.width == width && source.height == height && source.format == format) {
-        pixels = source.pixels;
+        pixels = source.Store();
+        drawLater = nullptr;
         ++version;
         return;
     }
@@ -170,11 +196,12 @@ void Texture2D::CopyScaled(const Texture2D& source) {
     if (!(cached.pixels && cached.width == width && cached.height == height && cached.format == format &&
           cached.version == source.version)) {
         auto made = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height));
-        ScaleBilinear(*source.pixels, source.width, source.height, *made, width, height,
+        ScaleBilinear(*source.Store(), source.width, source.height, *made, width, height,
                       format == TextureFormat::RGB24);
         cached = {width, height, format, source.version, std::move(made)};
     }
     pixels = cached.pixels;
+    drawLater = nullptr;
     ++version;
 }
 
@@ -197,7 +224,7 @@ Color32 Texture2D::Normalised(const Color& color) const {
 Color Texture2D::GetPixel(int x, int y) const {
     int px = WrapCoordinate(x, width, wrapMode);
     int py = WrapCoordinate(y, height, wrapMode);
-    return (*pixels)[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)].ToColor();
+    return (*Store())[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
@@ -238,7 +265,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
     block.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col)
-            block.push_back((*pixels)[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)].ToColor());
+            block.push_back((*Store())[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)].ToColor());
     return block;
 }
 
@@ -260,7 +287,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (colors.size() != pixels->size()) {
+    if (colors.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
         Log::Error(fmt::format("Texture '{}': {} colours do not fill its {}x{} pixels", GetName(), colors.size(), width,
                                height));
         return;
@@ -290,6 +317,7 @@ bool Texture2D::Reinitialize(int newWidth, int newHeight, std::vector<Color32> t
     if (format == TextureFormat::RGB24)
         for (Color32& c : texels) c.a = 255;
     pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+    drawLater = nullptr;
     ++version;
     return true;
 }
@@ -311,7 +339,10 @@ void Texture2D::ReadPixels(const PixelRect& source, int destX, int destY) {
     if (col0 < col1 && row0 < row1) {
         // A read of the whole picture replaces a shared store instead of copying it first.
         const bool whole = destX + col0 == 0 && destY + row0 == 0 && col1 - col0 == width && row1 - row0 == height;
-        if (whole && pixels.use_count() > 1) pixels = std::make_shared<std::vector<Color32>>(pixels->size());
+        if (whole && (drawLater || pixels.use_count() > 1)) {
+            drawLater = nullptr;
+            pixels = std::make_shared<std::vector<Color32>>(static_cast<size_t>(width) * static_cast<size_t>(height));
+        }
         std::vector<Color32>& out = Writable();
         const auto count = static_cast<size_t>(col1 - col0);
         for (int row = row0; row < row1; ++row) {
@@ -337,29 +368,32 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageConversion::En
 Texture2D* Texture2D::CreatePattern(const Color& tint, std::string_view pattern, int textureWidth, int textureHeight) {
     const int w = std::max(1, textureWidth);
     const int h = std::max(1, textureHeight);
-    const Color32 base = Color32::From(tint);
-    const Color32 light = Color32::From(Color::Lerp(tint, Color::White(), 0.35f));
-    const Color32 dark = Color32::From(Color::Lerp(tint, Color::Black(), 0.25f));
-    const int cell = std::max(2, std::min(w, h) / 8);
-    // Made straight into the store the texture takes: a game's sprites make hundreds of these at its first scene.
-    std::vector<Color32> texels(static_cast<size_t>(w) * static_cast<size_t>(h), base);
-    const auto paint = [&](auto colourAt) {
-        Color32* out = texels.data();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) *out++ = colourAt(x, y);
-    };
-    if (pattern == "stripes") {
-        paint([&](int x, int y) { return ((x + y) / cell) % 2 == 0 ? base : light; });
-    } else if (pattern == "checker") {
-        paint([&](int x, int y) { return ((x / cell) + (y / cell)) % 2 == 0 ? base : dark; });
-    } else if (pattern == "dots") {
-        paint([&](int x, int y) {
-            const int cx = x % cell - cell / 2;
-            const int cy = y % cell - cell / 2;
-            return cx * cx + cy * cy <= (cell * cell) / 9 ? light : base;
-        });
-    }
-    auto* texture = Runtime::Current().CreateOwned<Texture2D>(w, h, TextureFormat::RGBA32, std::move(texels));
+    // Drawn when first used: a game's sprites make hundreds of these at its first scene, and most are never drawn.
+    auto* texture = Runtime::Current().CreateOwned<Texture2D>(
+        w, h, TextureFormat::RGBA32, Drawing{[tint, pattern = std::string(pattern), w, h] {
+            const Color32 base = Color32::From(tint);
+            const Color32 light = Color32::From(Color::Lerp(tint, Color::White(), 0.35f));
+            const Color32 dark = Color32::From(Color::Lerp(tint, Color::Black(), 0.25f));
+            const int cell = std::max(2, std::min(w, h) / 8);
+            std::vector<Color32> texels(static_cast<size_t>(w) * static_cast<size_t>(h), base);
+            const auto paint = [&](auto colourAt) {
+                Color32* out = texels.data();
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) *out++ = colourAt(x, y);
+            };
+            if (pattern == "stripes") {
+                paint([&](int x, int y) { return ((x + y) / cell) % 2 == 0 ? base : light; });
+            } else if (pattern == "checker") {
+                paint([&](int x, int y) { return ((x / cell) + (y / cell)) % 2 == 0 ? base : dark; });
+            } else if (pattern == "dots") {
+                paint([&](int x, int y) {
+                    const int cx = x % cell - cell / 2;
+                    const int cy = y % cell - cell / 2;
+                    return cx * cx + cy * cy <= (cell * cell) / 9 ? light : base;
+                });
+            }
+            return texels;
+        }});
     texture->SetName(fmt::format("{} {}", pattern, ToString(tint)));
     texture->Apply();
     return texture;

@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -41,6 +42,13 @@ public:
     /// (copy on write) with whoever else holds it; the store must already read as `format`.
     Texture2D(int width, int height, TextureFormat format, std::shared_ptr<const std::vector<Color32>> store,
               bool linear);
+    /// How to make a texture's pixels, row by row from the bottom (as many as its size holds).
+    struct Drawing {
+        std::function<std::vector<Color32>()> draw;
+    };
+    /// A texture whose pixels `drawing` makes when they are first read or changed, not before (a picture a scene
+    /// makes for something the player may never use); filled as above when it makes too few or too many.
+    Texture2D(int width, int height, TextureFormat format, Drawing drawing);
     /// A texture of `source`'s size and pixels read as `format` (its filter and wrap modes are the defaults),
     /// sharing its pixel store (copy on write) when the pixels read the same in `format`.
     Texture2D(const Texture2D& source, TextureFormat format, bool linear);
@@ -68,13 +76,13 @@ public:
     /// Replaces every pixel; `colors` must hold width x height entries (else an error line and nothing).
     void SetPixels(std::span<const Color> colors);
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
-    std::vector<Color32> GetPixels32() const { return *pixels; }
+    std::vector<Color32> GetPixels32() const { return *Store(); }
     void SetPixels32(std::span<const Color32> colors);
     /// The pixel store (for the renderer and encoders).
-    const std::vector<Color32>& RawPixels() const { return *pixels; }
+    const std::vector<Color32>& RawPixels() const { return *Store(); }
     /// The pixel store as it is now, for a reader on another thread: this texture copies the store before its
     /// next change while the snapshot lives, so the snapshot never changes.
-    std::shared_ptr<const std::vector<Color32>> PixelSnapshot() const { return pixels; }
+    std::shared_ptr<const std::vector<Color32>> PixelSnapshot() const { return Store(); }
     /// The pixel store for direct writes, made this texture's own first when it is shared; counts as a change.
     std::span<Color32> EditPixels();
     /// Makes a shared pixel store this texture's own now, so a later first edit copies nothing; no change.
@@ -83,7 +91,7 @@ public:
     /// Takes the size, format and pixels of `source`, sharing its pixel store until either changes a pixel.
     void SharePixels(const Texture2D& source);
     /// True while this texture and `other` read one pixel store.
-    bool SharesPixelsWith(const Texture2D& other) const { return pixels == other.pixels; }
+    bool SharesPixelsWith(const Texture2D& other) const { return Store() == other.Store(); }
     /// Fills this texture, keeping its size and format, with `source` scaled to fit (bilinear); a source of
     /// the same size and format is shared instead of copied, and so is `source`'s last scaled copy while
     /// neither its size nor `source` changed.
@@ -119,12 +127,19 @@ private:
     Color32 Normalised(const Color& color) const;
     /// The pixels for writing: a private copy first when another texture shares them.
     std::vector<Color32>& Writable();
+    /// The pixel store, drawn first by a texture made to be drawn when first used.
+    const std::shared_ptr<std::vector<Color32>>& Store() const {
+        if (drawLater) DrawNow();
+        return pixels;
+    }
+    void DrawNow() const;
 
     int width = 1;
     int height = 1;
     TextureFormat format = TextureFormat::RGBA32;
     bool linear = false;
-    std::shared_ptr<std::vector<Color32>> pixels;
+    mutable std::shared_ptr<std::vector<Color32>> pixels;  // null while `drawLater` waits
+    mutable std::function<std::vector<Color32>()> drawLater;
     uint64_t version = 1;
     /// The last scaled copy made from this texture, at this texture's `version`.
     struct ScaledCopy {

@@ -264,15 +264,20 @@ public:
 private:
     /// A picture clear but inside `box`, where `colorAt` is asked texel by texel.
     Texture2D* Draw(const std::string& name, int size, const std::array<float, 4>& box,
-                    const std::function<Color(float, float)>& colorAt) {
-        std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size), Engine::Color32{0, 0, 0, 0});
-        const auto texel = [size](float at) { return std::clamp(static_cast<int>(at * static_cast<float>(size)), 0, size); };
-        for (int y = texel(box[1]); y < texel(box[3]); ++y)
-            for (int x = texel(box[0]); x < texel(box[2]); ++x)
-                texels[static_cast<size_t>(y * size + x)] = Engine::Color32::From(
-                    colorAt((static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size));
-        // The texels become the picture's own store: nothing is filled or copied first.
-        auto* picture = runtime.CreateOwned<Texture2D>(size, size, Engine::TextureFormat::RGBA32, std::move(texels));
+                    std::function<Color(float, float)> colorAt) {
+        // Drawn when first used: a scene holds every make-up step, and a level plays few of them.
+        auto* picture = runtime.CreateOwned<Texture2D>(size, size, Engine::TextureFormat::RGBA32, Texture2D::Drawing{[size, box, colorAt] {
+            std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size),
+                                                Engine::Color32{0, 0, 0, 0});
+            const auto texel = [size](float at) {
+                return std::clamp(static_cast<int>(at * static_cast<float>(size)), 0, size);
+            };
+            for (int y = texel(box[1]); y < texel(box[3]); ++y)
+                for (int x = texel(box[0]); x < texel(box[2]); ++x)
+                    texels[static_cast<size_t>(y * size + x)] = Engine::Color32::From(
+                        colorAt((static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size));
+            return texels;
+        }});
         picture->SetName(name);
         picture->wrapMode = Engine::TextureWrapMode::Clamp;
         picture->Apply();

@@ -83,16 +83,17 @@ public:
     explicit PaintPictures(Engine::Runtime& owner) : runtime(owner) {}
 
     /// The picture of `key`, made by `draw` into clear texels the first time.
-    Engine::Texture2D* Of(const std::string& key, int size,
-                          const std::function<void(std::vector<Engine::Color32>&, int)>& draw) {
+    Engine::Texture2D* Of(const std::string& key, int size, std::function<void(std::vector<Engine::Color32>&, int)> draw) {
         Ref<Engine::Texture2D>& slot = pictures[key];
         if (!slot) {
-            std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size),
-                                                Engine::Color32{0, 0, 0, 0});
-            draw(texels, size);
-            // The texels become the picture's own store: nothing is filled or copied first.
-            auto* picture =
-                runtime.CreateOwned<Engine::Texture2D>(size, size, Engine::TextureFormat::RGBA32, std::move(texels));
+            // Drawn when first used: most levels draw no design.
+            auto* picture = runtime.CreateOwned<Engine::Texture2D>(
+                size, size, Engine::TextureFormat::RGBA32, Engine::Texture2D::Drawing{[size, draw = std::move(draw)] {
+                    std::vector<Engine::Color32> texels(static_cast<size_t>(size) * static_cast<size_t>(size),
+                                                        Engine::Color32{0, 0, 0, 0});
+                    draw(texels, size);
+                    return texels;
+                }});
             picture->SetName(key);
             picture->Apply();
             slot = picture;
@@ -133,9 +134,9 @@ void FillTriangle(std::vector<Engine::Color32>& texels, int size, Vector2 a, Vec
 // The texels a mesh's texture layout covers, as a mask (white inside a triangle, clear outside): counters count
 // only where paint can land.
 Engine::Texture2D* CoverageMask(const Engine::Mesh& mesh, int size) {
-    return Pictures().Of(fmt::format("{} coverage", mesh.GetName()), size, [&](auto& texels, int n) {
-        const std::vector<Vector2>& uv = mesh.Uv();
-        const std::vector<int> triangles = mesh.Triangles();
+    // Drawn when first used, perhaps after the mesh is gone: its layout is taken now.
+    return Pictures().Of(fmt::format("{} coverage", mesh.GetName()), size,
+                         [uv = mesh.Uv(), triangles = mesh.Triangles()](auto& texels, int n) {
         const float scale = static_cast<float>(n);
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const size_t ia = static_cast<size_t>(triangles[t]), ib = static_cast<size_t>(triangles[t + 1]),
@@ -270,7 +271,7 @@ float MarkDistance(const Mark& mark, Vector2 p) {
 Engine::Texture2D* DesignPicture(size_t index, bool mask) {
     const Design& design = Designs()[index];
     return Pictures().Of(fmt::format("Face Design {}{}", design.name, mask ? " Mask" : ""), kDesignSize,
-                         [&](auto& texels, int n) {
+                         [&design, mask](auto& texels, int n) {
                              // Mark by mark, each over the texels its reach can cover (a texel takes the last
                              // mark covering it); the test itself is the distance.
                              const float size = static_cast<float>(n);

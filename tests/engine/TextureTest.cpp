@@ -467,6 +467,59 @@ TEST_F(TextureTest, PixelsMadeTheirOwnAheadAreNoChangeAndLaterEditsStayOwn) {
     EXPECT_EQ(source->RawPixels()[9], before) << "the picture it shared with keeps its pixels";
 }
 
+TEST_F(TextureTest, APictureDrawnWhenFirstUsedIsDrawnOnceByWhateverReadsItAndNotWhenReplaced) {
+    int drawn = 0;
+    const auto lazy = [&](int width, int height, size_t count = 0) {
+        return runtime->CreateOwned<Texture2D>(width, height, TextureFormat::RGBA32, Texture2D::Drawing{[&drawn, count, width, height] {
+            ++drawn;
+            return std::vector<Color32>(count ? count : static_cast<size_t>(width * height), Color32{10, 20, 30, 40});
+        }});
+    };
+    const Color32 drawnTexel{10, 20, 30, 40};
+    struct Use {
+        const char* what;
+        std::function<void(Texture2D&)> use;
+    };
+    Texture2D* other = Gradient(*runtime, 4, 4, TextureFormat::RGBA32);
+    const std::vector<Use> reads = {
+        {"a pixel read", [](Texture2D& t) { t.GetPixel(1, 1); }},
+        {"the store read", [](Texture2D& t) { (void)t.RawPixels(); }},
+        {"a snapshot", [](Texture2D& t) { (void)t.PixelSnapshot(); }},
+        {"a copy", [this](Texture2D& t) { runtime->CreateOwned<Texture2D>(t, TextureFormat::RGBA32, false); }},
+        {"shared by another", [this](Texture2D& t) { runtime->CreateOwned<Texture2D>(1, 1)->SharePixels(t); }},
+        {"scaled by another", [this](Texture2D& t) { runtime->CreateOwned<Texture2D>(2, 2)->CopyScaled(t); }},
+        {"one pixel set", [](Texture2D& t) { t.SetPixel(0, 0, Color::Red()); }},
+        {"compared", [other](Texture2D& t) { EXPECT_FALSE(t.SharesPixelsWith(*other)); }},
+    };
+    for (const Use& read : reads) {
+        SCOPED_TRACE(read.what);
+        drawn = 0;
+        Texture2D* picture = lazy(4, 4);
+        EXPECT_EQ(drawn, 0);
+        read.use(*picture);
+        EXPECT_EQ(drawn, 1);
+        EXPECT_EQ(picture->RawPixels()[5], drawnTexel);
+        EXPECT_EQ(drawn, 1) << "drawn once";
+    }
+    const std::vector<Use> replacements = {
+        {"refilled", [](Texture2D& t) { EXPECT_TRUE(t.Reinitialize(4, 4)); }},
+        {"given other texels", [](Texture2D& t) { EXPECT_TRUE(t.Reinitialize(4, 4, std::vector<Color32>(16))); }},
+        {"sharing another's", [other](Texture2D& t) { t.SharePixels(*other); }},
+        {"a same-size copy of another", [other](Texture2D& t) { t.CopyScaled(*other); }},
+    };
+    for (const Use& replace : replacements) {
+        SCOPED_TRACE(replace.what);
+        drawn = 0;
+        Texture2D* picture = lazy(4, 4);
+        replace.use(*picture);
+        (void)picture->RawPixels();
+        EXPECT_EQ(drawn, 0) << "what it would have drawn is no longer its picture";
+    }
+    drawn = 0;
+    Texture2D* wrong = lazy(4, 4, 3);
+    EXPECT_EQ(wrong->RawPixels(), std::vector<Color32>(16, Color32{0, 0, 0, 0})) << "too few texels: filled instead";
+}
+
 TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
     Sprite sprite;
     sprite.SetName("Coin");
