@@ -2,6 +2,7 @@
 
 #include "engine/FileDescriptor.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -87,7 +88,12 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
         result.error = "not a regular file";
         return result;
     }
-    std::array<char, 65536> buffer{};
+    // Left uninitialised: each read fills what it hands back, and clearing 64 KiB for every small asset file
+    // cost more than reading it.
+    std::array<char, 65536> buffer;
+    // Room for the file as it stood when looked at, within reason (a sparse file may claim terabytes).
+    constexpr off_t kMostReserved = off_t{16} << 20;
+    if (info.st_size > 0) result.bytes.reserve(static_cast<size_t>(std::min(info.st_size, kMostReserved)));
     for (;;) {
         ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
         if (got < 0) {

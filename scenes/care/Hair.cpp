@@ -395,25 +395,28 @@ DyeClamps ClampsOf(HairPart part) {
 /// Where a part's dye counts: its texels on the hair that faces the brush (the brush paints straight ahead at
 /// the doll's front). The doll faces the camera, so her right (+x in the head's space) shows on the screen's left.
 Engine::Texture2D* MakePartMask(float length, HairPart part, float headScale) {
-    auto* mask = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kMaskSize, kMaskSize);
-    const float cut = HairMeshes::HeadCentre().y + kTopBottomCut / headScale;
-    const Engine::Color32 white = Engine::Color32::From(Color::White());
-    const Engine::Color32 clear = Engine::Color32::From(Color::Clear());
-    std::span<Engine::Color32> pixels = mask->EditPixels();
-    for (int y = 0; y < kMaskSize; ++y) {
-        for (int x = 0; x < kMaskSize; ++x) {
-            const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize, (static_cast<float>(y) + 0.5f) / kMaskSize};
-            const auto [p, out] = HairMeshes::SurfaceAt(length, uv);
-            bool in = glm::length(out) > 1e-5f && glm::normalize(out).z > kFacingFront;
-            if (part == HairPart::Left) in = in && p.x >= 0.0f;
-            if (part == HairPart::Right) in = in && p.x < 0.0f;
-            if (part == HairPart::Top) in = in && p.y >= cut;
-            if (part == HairPart::Bottom) in = in && p.y < cut;
-            pixels[static_cast<size_t>(y * kMaskSize + x)] = in ? white : clear;
-        }
-    }
-    mask->Apply();
-    return mask;
+    // Drawn when first used: most levels dye no hair.
+    return Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(
+        kMaskSize, kMaskSize, Engine::TextureFormat::RGBA32, Engine::Texture2D::Drawing{[length, part, headScale] {
+            const float cut = HairMeshes::HeadCentre().y + kTopBottomCut / headScale;
+            const Engine::Color32 white = Engine::Color32::From(Color::White());
+            const Engine::Color32 clear = Engine::Color32::From(Color::Clear());
+            std::vector<Engine::Color32> pixels(static_cast<size_t>(kMaskSize) * static_cast<size_t>(kMaskSize));
+            for (int y = 0; y < kMaskSize; ++y) {
+                for (int x = 0; x < kMaskSize; ++x) {
+                    const Engine::Vector2 uv{(static_cast<float>(x) + 0.5f) / kMaskSize,
+                                             (static_cast<float>(y) + 0.5f) / kMaskSize};
+                    const auto [p, out] = HairMeshes::SurfaceAt(length, uv);
+                    bool in = glm::length(out) > 1e-5f && glm::normalize(out).z > kFacingFront;
+                    if (part == HairPart::Left) in = in && p.x >= 0.0f;
+                    if (part == HairPart::Right) in = in && p.x < 0.0f;
+                    if (part == HairPart::Top) in = in && p.y >= cut;
+                    if (part == HairPart::Bottom) in = in && p.y < cut;
+                    pixels[static_cast<size_t>(y * kMaskSize + x)] = in ? white : clear;
+                }
+            }
+            return pixels;
+        }});
 }
 
 /// The masks are plain numbers of their inputs and never written after they are made, so every build of the
