@@ -666,6 +666,12 @@ int64_t ExpectedCost(const SoftwareRenderer::Rest& rest, const RenderTexture& ta
     return rest.triangles * kTriangleCost + static_cast<int64_t>(area * kOverdraw);
 }
 
+/// The cost at which drawing `share` of the list stops; the whole list from a share of one up.
+int64_t CostGoal(const SoftwareRenderer::Rest& rest, const RenderTexture& target, float share) {
+    if (share >= 1.0f) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(static_cast<double>(ExpectedCost(rest, target)) * std::max(share, 0.0f));
+}
+
 /// Draws the list on from where it stopped until its cost so far reaches `costGoal` (at the end of a renderer, so
 /// no renderer's vertices are made twice), or to its end.
 void DrawOn(SoftwareRenderer::Rest& rest, RenderTexture& target, int64_t costGoal) {
@@ -730,18 +736,13 @@ SoftwareRenderer::PendingRest SoftwareRenderer::RenderFirstPart(const Camera& ca
     std::unique_ptr<Rest> rest = BeginDrawing(camera, target);
     rest->asBegun.reserve(rest->items.size());
     for (const DrawItem& item : rest->items) rest->asBegun.push_back(StandingOf(item));
-    const double goal = static_cast<double>(ExpectedCost(*rest, target)) * std::clamp(share, 0.0f, 1.0f);
-    DrawOn(*rest, target, static_cast<int64_t>(goal));
+    DrawOn(*rest, target, CostGoal(*rest, target, share));
     return PendingRest(rest.release());
 }
 
 bool SoftwareRenderer::RenderRest(Rest& rest, RenderTexture& target, float upTo) {
     if (!RestStandsStill(rest)) return false;
-    if (rest.next >= rest.items.size()) return true;
-    const int64_t goal = upTo >= 1.0f ? std::numeric_limits<int64_t>::max()
-                                      : static_cast<int64_t>(static_cast<double>(ExpectedCost(rest, target)) *
-                                                             std::clamp(upTo, 0.0f, 1.0f));
-    DrawOn(rest, target, goal);
+    if (rest.next < rest.items.size()) DrawOn(rest, target, CostGoal(rest, target, upTo));
     return true;
 }
 

@@ -95,26 +95,24 @@ void ScaleBilinear(const std::vector<Color32>& source, int sourceWidth, int sour
 
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, bool, bool isLinear)
     : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
-    Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+    Fill(Blank());
 }
 
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, std::vector<Color32> texels,
                      bool isLinear)
     : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
     if (texels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        Fill(Blank());
         return;
     }
-    if (format == TextureFormat::RGB24)
-        for (Color32& c : texels) c.a = 255;
-    pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+    Take(std::move(texels));
 }
 
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat,
                      std::shared_ptr<const std::vector<Color32>> store, bool isLinear)
     : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat), linear(isLinear) {
     if (!store || store->size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        Fill(Blank());
         return;
     }
     // Never written through while another holder has it: every change copies a shared store first.
@@ -124,7 +122,7 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, Drawing drawing)
     : width(std::max(1, textureWidth)), height(std::max(1, textureHeight)), format(textureFormat) {
     if (!drawing.draw) {
-        Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+        Fill(Blank());
         return;
     }
     drawLater = std::move(drawing.draw);
@@ -148,17 +146,29 @@ void Texture2D::Fill(const Color32& value) {
     ++version;
 }
 
-void Texture2D::DrawNow() const {
-    // Taken out first: a drawing that reads this texture sees it filled, not drawn again.
-    const std::function<std::vector<Color32>()> draw = std::move(drawLater);
-    drawLater = nullptr;
-    std::vector<Color32> texels = draw();
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const Color32 empty = format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0};
-    if (texels.size() != count) texels.assign(count, empty);
+Color32 Texture2D::Blank() const { return format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0}; }
+
+void Texture2D::Take(std::vector<Color32> texels) const {
     if (format == TextureFormat::RGB24)
         for (Color32& c : texels) c.a = 255;
     pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
+    drawLater = nullptr;
+}
+
+void Texture2D::DrawNow() const {
+    // Taken out first, so it runs once; a drawing that fails leaves the texture blank, never without pixels.
+    const std::function<std::vector<Color32>()> draw = std::move(drawLater);
+    drawLater = nullptr;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<Color32> texels;
+    try {
+        texels = draw();
+    } catch (...) {
+        Take(std::vector<Color32>(count, Blank()));
+        throw;
+    }
+    if (texels.size() != count) texels.assign(count, Blank());
+    Take(std::move(texels));
 }
 
 std::vector<Color32>& Texture2D::Writable() {
@@ -304,7 +314,7 @@ bool Texture2D::Reinitialize(int newWidth, int newHeight, TextureFormat newForma
     width = newWidth;
     height = newHeight;
     format = newFormat;
-    Fill(format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+    Fill(Blank());
     return true;
 }
 
@@ -314,10 +324,7 @@ bool Texture2D::Reinitialize(int newWidth, int newHeight, std::vector<Color32> t
         return false;
     width = newWidth;
     height = newHeight;
-    if (format == TextureFormat::RGB24)
-        for (Color32& c : texels) c.a = 255;
-    pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
-    drawLater = nullptr;
+    Take(std::move(texels));
     ++version;
     return true;
 }

@@ -133,6 +133,10 @@ private:
         return pixels;
     }
     void DrawNow() const;
+    /// Transparent black, or opaque black for RGB24: what a texture holds before anything is put in it.
+    Color32 Blank() const;
+    /// `texels` (as many as the size holds) become the store, made opaque for RGB24; a pending drawing is dropped.
+    void Take(std::vector<Color32> texels) const;
 
     int width = 1;
     int height = 1;

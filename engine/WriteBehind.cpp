@@ -21,10 +21,6 @@ bool IsAtOrBelow(const std::filesystem::path& path, const std::filesystem::path&
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 /// Whether this process may run on one processor only, so that the writer takes its time from the main thread's.
 bool OnOneProcessor() {
     cpu_set_t allowed;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -518,6 +519,12 @@ TEST_F(TextureTest, APictureDrawnWhenFirstUsedIsDrawnOnceByWhateverReadsItAndNot
     drawn = 0;
     Texture2D* wrong = lazy(4, 4, 3);
     EXPECT_EQ(wrong->RawPixels(), std::vector<Color32>(16, Color32{0, 0, 0, 0})) << "too few texels: filled instead";
+
+    auto* failing = runtime->CreateOwned<Texture2D>(2, 2, TextureFormat::RGBA32, Texture2D::Drawing{[]() -> std::vector<Color32> {
+        throw std::runtime_error("no memory for it");
+    }});
+    EXPECT_THROW((void)failing->RawPixels(), std::runtime_error) << "the reader hears of it";
+    EXPECT_EQ(failing->RawPixels(), std::vector<Color32>(4, Color32{0, 0, 0, 0})) << "then it reads blank";
 }
 
 TEST_F(TextureTest, SpritesGetAPictureOfTheirSizeAndTint) {
