@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <span>
@@ -32,7 +33,8 @@ public:
     Engine::Texture2D* Take(std::string_view fileName, Engine::TextureFormat format, const Engine::FileStamp& stamp) {
         auto it = entries.find(Key{std::string(fileName), format});
         if (it == entries.end() || !(it->second.stamp == stamp)) return nullptr;
-        const Entry& entry = it->second;
+        Entry& entry = it->second;
+        entry.lastUse = ++uses;
         auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(entry.width, entry.height, format,
                                                                                   entry.pixels, true);
         picture->SetName(std::string(fileName));
@@ -40,13 +42,27 @@ public:
     }
 
     void Keep(std::string_view fileName, const Engine::FileStamp& stamp, const Engine::Texture2D& picture) {
-        entries[Key{std::string(fileName), picture.Format()}] =
-            Entry{stamp, picture.Width(), picture.Height(), picture.PixelSnapshot()};
+        Entry& entry = entries[Key{std::string(fileName), picture.Format()}];
+        keptBytes -= entry.Bytes();
+        entry = Entry{stamp, picture.Width(), picture.Height(), picture.PixelSnapshot(), ++uses};
+        keptBytes += entry.Bytes();
+        // Every level writes pictures of its own that are seldom read again: without a bound they pile up.
+        while (keptBytes > kMaxKeptBytes && entries.size() > 1) {
+            auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            keptBytes -= oldest->second.Bytes();
+            entries.erase(oldest);
+        }
     }
 
     /// Drops what was decoded from `fileName`, in every format: the file is being replaced.
     void Forget(std::string_view fileName) {
-        std::erase_if(entries, [fileName](const auto& entry) { return entry.first.fileName == fileName; });
+        std::erase_if(entries, [&](const auto& entry) {
+            if (entry.first.fileName != fileName) return false;
+            keptBytes -= entry.second.Bytes();
+            return true;
+        });
     }
 
 private:
@@ -60,8 +76,14 @@ private:
         int width = 1;
         int height = 1;
         std::shared_ptr<const std::vector<Engine::Color32>> pixels;  // never changed: pictures copy before writing
+        uint64_t lastUse = 0;
+        size_t Bytes() const { return pixels ? pixels->size() * sizeof(Engine::Color32) : 0; }
     };
+    // The pictures a level reads again several times over; what was read least lately goes first.
+    static constexpr size_t kMaxKeptBytes = size_t{16} << 20;
     std::map<Key, Entry> entries;
+    size_t keptBytes = 0;
+    uint64_t uses = 0;
 };
 
 /// The pictures this run handed to the writer, by file name, kept (sharing their pixels) while their writes are

@@ -345,5 +345,38 @@ TEST_F(DecodedPictureTest, APictureReadAgainReadsAsTheFileDoesNow) {
     }
 }
 
+// Pictures written and never read again must not pile up behind the game: what was read least lately is let go
+// (and decoded from its file when read after all), while a picture read again and again stays.
+TEST_F(DecodedPictureTest, PicturesWrittenLevelAfterLevelAreNotAllKept) {
+    using Engine::Color32;
+    using Engine::TextureFormat;
+    constexpr int kSide = 512;  // a megabyte a picture
+    const auto write = [](const std::string& name, Color32 colour) {
+        Engine::Texture2D picture(kSide, kSide, TextureFormat::RGBA32);
+        for (Color32& pixel : picture.EditPixels()) pixel = colour;
+        EXPECT_TRUE(WritePicture(picture, name));
+        Engine::Runtime::Current().Service<Engine::WriteBehind>().Finish();
+        return picture;
+    };
+    const Color32 oldColour{1, 2, 3, 255};
+    const Color32 readColour{4, 5, 6, 255};
+    Engine::Texture2D old = write("Old.png", oldColour);
+    Engine::Texture2D read = write("Read.png", readColour);
+    for (int level = 0; level < 40; ++level) {
+        Engine::Texture2D* again = LoadPicture("Read.png", TextureFormat::RGBA32);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->SharesPixelsWith(read)) << "a picture read every level is kept, level " << level;
+        DestroyPicture(again);
+        write(fmt::format("Level{}.png", level), Color32{7, 8, static_cast<uint8_t>(level), 255});
+    }
+    Engine::Texture2D* oldAgain = LoadPicture("Old.png", TextureFormat::RGBA32);
+    ASSERT_NE(oldAgain, nullptr);
+    EXPECT_FALSE(oldAgain->SharesPixelsWith(old)) << "forty megabytes later, the unread picture was let go";
+    EXPECT_TRUE(std::all_of(oldAgain->RawPixels().begin(), oldAgain->RawPixels().end(),
+                            [&](Color32 pixel) { return pixel == oldColour; }))
+        << "and reads as its file";
+    DestroyPicture(oldAgain);
+}
+
 }  // namespace
 }  // namespace Glimmora
