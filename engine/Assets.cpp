@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+
 namespace fs = std::filesystem;
 
 namespace Engine {
@@ -16,37 +18,68 @@ constexpr std::string_view kFolderName = "assets folder";
 
 AssetDatabase::AssetDatabase(Runtime& owner) : runtime(owner) {}
 
+namespace {
+/// "<path>.json" split at its last slash: the folder below the assets folder and the file's name.
+struct AssetFile {
+    std::string whole;
+    std::string_view folder;
+    std::string_view name;
+    explicit AssetFile(std::string_view path) : whole(std::string(path) + ".json") {
+        const std::string_view all(whole);
+        const size_t slash = all.find_last_of('/');
+        folder = slash == std::string_view::npos ? std::string_view() : all.substr(0, slash);
+        name = slash == std::string_view::npos ? all : all.substr(slash + 1);
+    }
+};
+}  // namespace
+
+const AssetDatabase::Folder& AssetDatabase::FolderOf(std::string_view folder) const {
+    auto it = folders.find(folder);
+    if (it != folders.end()) return it->second;
+    Folder found;
+    found.path = Files::ResolveInside(runtime.AssetsDirectory(), folder, kFolderName);
+    if (found.path) found.descriptor.Reset(::open(found.path->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folders.emplace(std::string(folder), std::move(found)).first->second;
+}
+
 std::optional<fs::path> AssetDatabase::Locate(std::string_view path, std::string* refusal) const {
-    const std::string file = std::string(path) + ".json";
-    const std::string_view whole(file);
-    const size_t slash = whole.find_last_of('/');
-    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : whole.substr(0, slash);
-    const std::string_view name = slash == std::string_view::npos ? whole : whole.substr(slash + 1);
+    const AssetFile file(path);
     // The name ends in ".json", so it is no step up or aside: in a folder already found inside, the file stays
     // inside unless it is a link itself. Anything else takes the full check, which also gives the refusal.
-    if (whole.find('\0') == std::string_view::npos) {
-        auto it = folders.find(folder);
-        if (it == folders.end()) {
-            std::optional<fs::path> resolved = Files::ResolveInside(runtime.AssetsDirectory(), folder, kFolderName);
-            it = folders.emplace(std::string(folder), std::move(resolved)).first;
-        }
-        if (it->second) {
-            fs::path candidate = *it->second / std::string(name);
+    if (file.whole.find('\0') == std::string::npos) {
+        if (const Folder& folder = FolderOf(file.folder); folder.path) {
+            fs::path candidate = *folder.path / std::string(file.name);
             std::error_code ec;
             if (!fs::is_symlink(fs::symlink_status(candidate, ec))) return candidate;
         }
     }
-    return Files::ResolveInside(runtime.AssetsDirectory(), file, kFolderName, refusal);
+    return Files::ResolveInside(runtime.AssetsDirectory(), file.whole, kFolderName, refusal);
+}
+
+std::optional<FileRead> AssetDatabase::ReadInKnownFolder(std::string_view path) const {
+    const AssetFile file(path);
+    if (file.whole.find('\0') != std::string::npos) return std::nullopt;
+    const Folder& folder = FolderOf(file.folder);
+    if (!folder.descriptor.IsOpen()) return std::nullopt;
+    // Below the folder's descriptor: the file's name alone is looked up, not the whole path again, and a link
+    // is refused here and left to the full check.
+    FileRead read = ReadWholeFileAt(folder.descriptor.Get(), std::string(file.name), Links::Refuse);
+    if (read.link) return std::nullopt;
+    return read;
 }
 
 std::optional<Json> AssetDatabase::ReadJson(std::string_view path) const {
-    std::string refusal;
-    std::optional<fs::path> file = Locate(path, &refusal);
-    if (!file) {
-        Log::Warning(fmt::format("Asset '{}' refused: {}", path, refusal));
-        return std::nullopt;
+    std::optional<FileRead> known = ReadInKnownFolder(path);
+    if (!known) {
+        std::string refusal;
+        std::optional<fs::path> file = Locate(path, &refusal);
+        if (!file) {
+            Log::Warning(fmt::format("Asset '{}' refused: {}", path, refusal));
+            return std::nullopt;
+        }
+        known = ReadWholeFile(*file);
     }
-    FileRead read = ReadWholeFile(*file);
+    const FileRead& read = *known;
     if (read.status == FileRead::Status::Missing) {
         Log::Warning(fmt::format("Asset '{}' not found", path));
         return std::nullopt;

@@ -2,6 +2,8 @@
 // Data assets: read-only typed records loaded by path ("Level Data/Level 7") from the assets folder, where
 // each asset is the JSON file "<path>.json". Loaded once and kept for the runtime's life; a missing or
 // malformed asset gives none plus a log line naming the path and the fault.
+#include "engine/AtomicFile.h"
+#include "engine/FileDescriptor.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -63,11 +65,21 @@ private:
     };
     /// Where "<path>.json" lies inside the assets folder, or none with the reason in `refusal`.
     std::optional<std::filesystem::path> Locate(std::string_view path, std::string* refusal) const;
+    /// "<path>.json" read below its folder's open descriptor, when that folder was found inside and the file is
+    /// no link; none when it takes Locate's full check.
+    std::optional<FileRead> ReadInKnownFolder(std::string_view path) const;
+
+    /// A folder of the assets found inside, and open for reading below it.
+    struct Folder {
+        std::optional<std::filesystem::path> path;  // none: outside, or not there
+        FileDescriptor descriptor;
+    };
+    const Folder& FolderOf(std::string_view folder) const;
 
     Runtime& runtime;
     // Each folder of the assets is resolved once: the folder is read-only while the game runs, and resolving
     // every file's path anew walked every link of it for each of hundreds of assets.
-    mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> folders;
+    mutable std::map<std::string, Folder, std::less<>> folders;
     // And listed once, for the same reason: every "Main" lists the level templates again.
     mutable std::map<std::string, std::vector<std::string>, std::less<>> listings;
     std::map<Key, std::unique_ptr<DataAsset>> cache;

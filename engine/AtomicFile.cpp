@@ -65,6 +65,7 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
     }
     if (S_ISLNK(info.st_mode)) {
         result.error = "a symbolic link, not followed";
+        result.link = true;
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -79,6 +80,7 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
             result.status = FileRead::Status::Missing;
         } else if (errno == ELOOP && refuseLinks) {
             result.error = "a symbolic link, not followed";
+            result.link = true;
         } else {
             result.error = Reason("open", errno);
         }
@@ -88,22 +90,28 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
         result.error = "not a regular file";
         return result;
     }
-    // Left uninitialised: each read fills what it hands back, and clearing 64 KiB for every small asset file
-    // cost more than reading it.
-    std::array<char, 65536> buffer;
-    // Room for the file as it stood when looked at, within reason (a sparse file may claim terabytes).
+    // Read straight into the result, with room for one byte more than the file held when looked at (within
+    // reason: a sparse file may claim terabytes). A regular file reads short only at its end, so a file of that
+    // size takes one read, not a second one to be told it ended.
     constexpr off_t kMostReserved = off_t{16} << 20;
-    if (info.st_size > 0) result.bytes.reserve(static_cast<size_t>(std::min(info.st_size, kMostReserved)));
+    constexpr size_t kGrowth = size_t{64} << 10;
+    std::string& bytes = result.bytes;
+    bytes.resize(static_cast<size_t>(std::clamp(info.st_size, off_t{0}, kMostReserved)) + 1);
+    size_t have = 0;
     for (;;) {
-        ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
+        if (have == bytes.size()) bytes.resize(have + std::max(have, kGrowth));
+        const ssize_t got = ::read(fd.Get(), bytes.data() + have, bytes.size() - have);
         if (got < 0) {
             if (errno == EINTR) continue;
+            bytes.clear();
             result.error = Reason("read", errno);
             return result;
         }
         if (got == 0) break;
-        result.bytes.append(buffer.data(), static_cast<size_t>(got));
+        have += static_cast<size_t>(got);
+        if (have < bytes.size()) break;
     }
+    bytes.resize(have);
     result.status = FileRead::Status::Ok;
     return result;
 }

@@ -21,6 +21,7 @@ struct FileRead {
     Status status = Status::Failed;
     std::string bytes;  // the contents when Ok
     std::string error;  // why, when Failed
+    bool link = false;  // Failed because the name is a symbolic link and links were refused
 };
 
 /// Whether a symbolic link in the last component of a name is followed or refused.

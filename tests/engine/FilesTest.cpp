@@ -194,6 +194,21 @@ TEST_F(FilesTest, ReadWriteAndFolders) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
+TEST_F(FilesTest, AFileReadsWholeWhateverItsSize) {
+    // Around the sizes a read is planned by: none, the first read's room, the growth step, and past the most
+    // a file's own size may reserve.
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537},
+                              (size_t{16} << 20) + 3}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 + i / 251);
+        ASSERT_TRUE(Files::Write("sized.bin", bytes));
+        const std::optional<std::string> read = Files::Read("sized.bin");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(*read == bytes) << "read " << read->size() << " bytes";
+    }
+}
+
 TEST_F(FilesTest, FailuresAreReportedAndChangeNothing) {
     ASSERT_TRUE(Files::Write("Doll_L1.png", "old"));
     ASSERT_TRUE(Files::CreateDirectory("Full/inner"));
