@@ -66,6 +66,7 @@ void Animator::SetController(AnimatorController* newController) {
 }
 
 void Animator::ResetParameters() {
+    ++parameterWrites;
     values.clear();
     const AnimatorController* c = controller.Get();
     if (!c) return;
@@ -133,7 +134,10 @@ int Animator::Parameter(int hash, std::string_view name, const ParameterKind& ki
 
 template <class V>
 void Animator::Write(int hash, std::string_view name, const ParameterKind& kind, V ParameterValue::*field, V value) {
-    if (int i = Parameter(hash, name, kind); i >= 0) values[static_cast<size_t>(i)].*field = value;
+    if (int i = Parameter(hash, name, kind); i >= 0) {
+        values[static_cast<size_t>(i)].*field = value;
+        ++parameterWrites;
+    }
 }
 
 template <class V>
@@ -289,19 +293,25 @@ bool Animator::StepLayer(const AnimatorController& source, size_t layerIndex, fl
         return Exited(layer.states[left].name, serial);
     }
 
+    if (layers[layerIndex].settledAt == parameterWrites) return true;
     // Any-state transitions first, then the current state's own, each in the order the controller lists them:
     // one pass, since looking at a transition changes nothing.
     const int current = layers[layerIndex].state;
     int own = -1;
+    bool waitsForTime = false;
     for (size_t t = 0; t < layer.transitions.size(); ++t) {
         const AnimatorTransition& transition = layer.transitions[t];
         if (transition.from == AnimatorTransition::kAnyState) {
             if (CanTake(source, transition, state, before, now)) return Take(source, layerIndex, static_cast<int>(t), serial);
-        } else if (own < 0 && transition.from == current && CanTake(source, transition, state, before, now)) {
-            own = static_cast<int>(t);
+            waitsForTime = waitsForTime || transition.hasExitTime;
+        } else if (own < 0 && transition.from == current) {
+            if (CanTake(source, transition, state, before, now)) own = static_cast<int>(t);
+            waitsForTime = waitsForTime || transition.hasExitTime;
         }
     }
-    return own < 0 || Take(source, layerIndex, own, serial);
+    if (own >= 0) return Take(source, layerIndex, own, serial);
+    if (!waitsForTime) layers[layerIndex].settledAt = parameterWrites;
+    return true;
 }
 
 bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool inclusive, uint64_t serial) {
@@ -359,9 +369,12 @@ bool Animator::CanTake(const AnimatorController& source, const AnimatorTransitio
 bool Animator::Take(const AnimatorController& source, size_t layerIndex, int transitionIndex, uint64_t serial) {
     const AnimatorLayer& layer = source.layers[layerIndex];
     const AnimatorTransition& transition = layer.transitions[static_cast<size_t>(transitionIndex)];
-    for (const AnimatorCondition& condition : transition.conditions)
-        if (source.parameters[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Trigger)
-            values[static_cast<size_t>(condition.parameter)].boolValue = false;  // a trigger is used up
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (source.parameters[static_cast<size_t>(condition.parameter)].type != AnimatorParameterType::Trigger)
+            continue;
+        values[static_cast<size_t>(condition.parameter)].boolValue = false;  // a trigger is used up
+        ++parameterWrites;
+    }
     LayerPlay& play = layers[layerIndex];
     if (transition.duration > 0.0f) {
         play.transition = transitionIndex;

@@ -108,6 +108,9 @@ private:
         float nextTime = 0.0f;
         bool nextFresh = true;
         float transitionElapsed = 0.0f;
+        // The parameters' write count at which no transition out of `state` could be taken and none of them
+        // waits for an exit time: until a parameter is written again, none can be, and the layer only plays on.
+        uint64_t settledAt = 0;
     };
     struct ExitCallback {
         ObjectId owner;
@@ -144,6 +147,7 @@ private:
     std::vector<LayerPlay> layers;
     std::vector<ExitCallback> exitCallbacks;
     uint64_t playSerial = 0;  // bumped when the layers restart, so a step cut short by an event stops there
+    uint64_t parameterWrites = 1;  // bumped by every write of a parameter
     int64_t enabledFrame = -1;
 };
 

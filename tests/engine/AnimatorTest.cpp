@@ -360,6 +360,47 @@ TEST_F(AnimatorTest, InstantiatedCopyPlaysOnItsOwn) {
 
 }  // namespace
 
+// A layer that waits only for parameters stops looking at its transitions while none is written: whatever writes
+// one, a call or a trigger another layer uses up, must make it look again.
+TEST_F(AnimatorTest, AWaitingLayerMovesOnceAParameterItWaitsForChanges) {
+    WriteAsset("Animations/Waiting", R"({
+      "parameters": [{"name": "go", "type": "Bool"}, {"name": "shared", "type": "Trigger"}],
+      "layers": [
+        {"name": "User", "defaultState": "Holding", "states": [{"name": "Holding", "length": 1}, {"name": "Used"}],
+         "transitions": [{"from": "Holding", "to": "Used", "hasExitTime": true, "exitTime": 1,
+                          "conditions": [{"parameter": "shared", "mode": "If"}]}]},
+        {"name": "Waiter", "defaultState": "Waiting", "states": [{"name": "Waiting", "loop": true}, {"name": "Gone"}, {"name": "Freed"}],
+         "transitions": [{"from": "Waiting", "to": "Gone", "conditions": [{"parameter": "go", "mode": "If"}]},
+                         {"from": "Waiting", "to": "Freed", "conditions": [{"parameter": "shared", "mode": "IfNot"}]}]}
+      ]
+    })");
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> meanwhile;  // half a second in, while the second layer waits
+        const char* soon;                           // the second layer's state a quarter second later
+        const char* waiter;                         // and two seconds in
+    };
+    const Case cases[] = {
+        {"the trigger used up by the first layer", [](Animator&) {}, "Waiting", "Freed"},
+        {"a bool written", [](Animator& a) { a.SetBool("go", true); }, "Gone", "Gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator* animator = MakeAnimator("Animations/Waiting");
+        // The trigger holds the second layer while the first waits out its exit time, then uses it up.
+        animator->SetTrigger("shared");
+        Seconds(0.5);
+        ASSERT_EQ(animator->CurrentStateName(1), "Waiting");
+        c.meanwhile(*animator);
+        Seconds(0.25);
+        EXPECT_EQ(animator->CurrentStateName(1), std::string(c.soon));
+        Seconds(1.25);
+        EXPECT_EQ(animator->CurrentStateName(0), "Used");
+        EXPECT_EQ(animator->CurrentStateName(1), std::string(c.waiter));
+        Destroy(animator->GetGameObject());
+    }
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsComeFirstThenTheStatesOwnInListedOrder) {
     // The state's own transitions are listed before the any-state one, and two of them can hold at once.
     WriteAsset("Animations/Choice", R"({
