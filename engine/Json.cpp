@@ -1,14 +1,18 @@
 #include "engine/Json.h"
 
 #include <fmt/format.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 namespace Engine {
+namespace {
 
-Json ParseWithin(std::string_view text, const JsonLimits& limits) {
+/// One reading of `text` by the library's own parser, checking depth and clamping numbers as it goes: what every
+/// text the fast path below does not take exactly is read by.
+Json ParseChecked(std::string_view text, const JsonLimits& limits) {
     auto guard = [&limits](int depth, Json::parse_event_t event, Json& parsed) -> bool {
         if (depth > limits.maxDepth)
             throw std::invalid_argument(fmt::format("nested deeper than {} levels", limits.maxDepth));
@@ -24,6 +28,74 @@ Json ParseWithin(std::string_view text, const JsonLimits& limits) {
         return true;
     };
     return Json::parse(text.begin(), text.end(), guard);
+}
+
+/// `element` copied into `out` as the checked reading would make it: non-negative integers unsigned, numbers
+/// clamped. False, leaving `out` partly made, at a nesting as deep as the limit (the checked reading then decides
+/// exactly where the limit falls and words the error).
+bool Copy(simdjson::dom::element element, Json& out, int depth, const JsonLimits& limits) {
+    using Type = simdjson::dom::element_type;
+    const auto unsignedNumber = [&](uint64_t value) {
+        out = std::min<uint64_t>(value, static_cast<uint64_t>(limits.maxMagnitude));
+    };
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depth + 1 >= limits.maxDepth) return false;
+            out = Json::array();
+            auto& items = out.get_ref<Json::array_t&>();
+            // Taken out of the result first: iterating the result's value itself would outlive the result.
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            for (simdjson::dom::element item : array) {
+                items.emplace_back();
+                if (!Copy(item, items.back(), depth + 1, limits)) return false;
+            }
+            return true;
+        }
+        case Type::OBJECT: {
+            if (depth + 1 >= limits.maxDepth) return false;
+            out = Json::object();
+            // By key, as the checked reading does: a repeated key keeps its first place and its last value.
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            for (simdjson::dom::key_value_pair field : object)
+                if (!Copy(field.value, out[std::string(field.key)], depth + 1, limits)) return false;
+            return true;
+        }
+        case Type::INT64: {
+            const int64_t value = element.get_int64().value_unsafe();
+            if (value >= 0) {
+                unsignedNumber(static_cast<uint64_t>(value));
+            } else {
+                out = std::max<int64_t>(value, -static_cast<int64_t>(limits.maxMagnitude));
+            }
+            return true;
+        }
+        case Type::UINT64: unsignedNumber(element.get_uint64().value_unsafe()); return true;
+        case Type::DOUBLE: {
+            const double value = element.get_double().value_unsafe();
+            out = std::clamp(value, -limits.maxMagnitude, limits.maxMagnitude);
+            return true;
+        }
+        case Type::STRING: out = std::string(element.get_string().value_unsafe()); return true;
+        case Type::BOOL: out = element.get_bool().value_unsafe(); return true;
+        case Type::NULL_VALUE: out = nullptr; return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Json ParseWithin(std::string_view text, const JsonLimits& limits) {
+    // The data assets are hundreds of files read while scenes are built; the library's own parser spent most of
+    // that time on each character. A faster parser reads well-formed text, and anything it refuses or cannot
+    // give exactly (too deep, integers past 64 bits, malformed) is read again by the checked reading, so the
+    // result and every error stay as that reading has them.
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS) {
+        Json parsed;
+        if (Copy(root, parsed, 0, limits)) return parsed;
+    }
+    return ParseChecked(text, limits);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace JsonTestTypes {
@@ -30,6 +31,51 @@ GLIMMORA_RECORD(Look, name, slots, unlocked, favourite, position, saved)
 namespace {
 
 using namespace JsonTestTypes;
+
+// Data files read within limits: each text reads as the library's own reading with numbers clamped and depth
+// bounded, or fails with its words, whichever of the two readings takes it.
+TEST(JsonTest, TextsReadWithinLimitsAsTheLibraryReadsThem) {
+    struct Case {
+        const char* text;
+        int maxDepth;
+        const char* read;  // the reading's dump, or the start of the error
+        bool fails;
+    };
+    const Case cases[] = {
+        {R"({"b":1,"a":[2.5,-3,"x"],"b":4})", 32, R"({"b":4,"a":[2.5,-3,"x"]})", false},
+        {"[99999999999, -99999999999]", 32, "[1000000000,-1000000000]", false},
+        {"[18446744073709551616, -9223372036854775809]", 32, "[1000000000.0,-1000000000.0]", false},
+        {"[0.1, 1E2, -2.5e-3, -0]", 32, "[0.1,100.0,-0.0025,0]", false},
+        {"\xEF\xBB\xBF{\"a\":1}", 32, R"({"a":1})", false},
+        {R"(["\u00e9\ud83d\ude00"])", 32, "[\"\xC3\xA9\xF0\x9F\x98\x80\"]", false},
+        {"[[[1]]]", 3, "[[[1]]]", false},
+        {"[[[[]]]]", 3, "[[[[]]]]", false},
+        {R"({"a":{"b":{"c":1}}})", 3, R"({"a":{"b":{"c":1}}})", false},
+        {"[[[[1]]]]", 3, "nested deeper than 3 levels", true},
+        {R"({"a":{"b":{"c":{"d":1}}}})", 3, "nested deeper than 3 levels", true},
+        {"[1e400]", 32, "[json.exception.out_of_range.406] number overflow", true},
+        {"[1,]", 32, "[json.exception.parse_error.101] parse error at line 1, column 4", true},
+        {R"({"a":"\ud800"})", 32, "[json.exception.parse_error.101]", true},
+        {"", 32, "[json.exception.parse_error.101]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Engine::JsonLimits limits;
+        limits.maxDepth = c.maxDepth;
+        try {
+            const Engine::Json read = Engine::ParseWithin(c.text, limits);
+            EXPECT_FALSE(c.fails) << read.dump();
+            EXPECT_EQ(read.dump(), c.read);
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(c.fails) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.read, 0), 0u) << e.what();
+        }
+    }
+    // Integers keep their kinds: non-negative ones unsigned, negative ones signed.
+    const Engine::Json kinds = Engine::ParseWithin("[5, -5]");
+    EXPECT_TRUE(kinds[0].is_number_unsigned());
+    EXPECT_TRUE(kinds[1].is_number_integer() && !kinds[1].is_number_unsigned());
+}
 
 TEST(JsonTest, NestedRecordsRoundTripInDeclarationOrderAndReportWrongTypes) {
     Look look;
