@@ -163,10 +163,9 @@ Engine::PaintableTexture* DirtLayer(Engine::Renderer* renderer) {
 /// Light over the front of the face in the head's texture layout (u around the head, 0.5 at the front; v from
 /// the chin up): only the part the wiping tool can reach counts.
 Engine::Texture2D* FaceMask() {
-    // One per runtime (the handle reads null once that runtime is gone): every "Main" build asks for it, and the
-    // runtime keeps what it owns until destroyed.
+    // Made once, as the dirty dress is: every "Main" build asks for it, and the runtime keeps what it owns.
     static Ref<Engine::Texture2D> made;
-    if (Engine::Texture2D* known = made.Get(); known && !known->IsMarkedForDestroy()) return known;
+    if (Engine::Texture2D* mask = made.Get()) return mask;
     constexpr int kSize = 64;
     auto* mask = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(kSize, kSize);
     made = mask;
