@@ -5,8 +5,14 @@
 namespace Glimmora {
 
 void FollowBone::Snap() {
-    if (const Engine::Transform* target = bone.Get())
-        GetTransform()->SetPositionAndRotation(target->Position(), target->Rotation());
+    const Engine::Transform* target = bone.Get();
+    if (!target) return;
+    Engine::Transform* self = GetTransform();
+    if (snappedTo.Get() == target && target->Version() == boneVersion && self->Version() == ownVersion) return;
+    self->SetPositionAndRotation(target->Position(), target->Rotation());
+    snappedTo = target;
+    boneVersion = target->Version();
+    ownVersion = self->Version();
 }
 
 }  // namespace Glimmora

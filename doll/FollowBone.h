@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+#include <cstdint>
+
 namespace Engine {
 class Transform;
 }
@@ -18,6 +20,12 @@ public:
     void LateUpdate() override { Snap(); }
     /// Moves to the bone now.
     void Snap();
+
+private:
+    // Where it last snapped from: a bone standing still under a parent standing still gives the same place again.
+    Engine::Ref<Engine::Transform> snappedTo;
+    uint64_t boneVersion = 0;
+    uint64_t ownVersion = 0;
 };
 
 }  // namespace Glimmora

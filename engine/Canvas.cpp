@@ -131,6 +131,7 @@ void Canvas::Refresh() {
         fit.fieldOfView = camera->fieldOfView;
         fit.nearClip = camera->nearClipPlane;
         fit.farClip = camera->farClipPlane;
+        lastPlaced.reset();
         if (lastFit == fit) return;
         // Stand in the camera's view at planeDistance, one canvas unit covering `scale` pixels there.
         float distance = std::max(camera->nearClipPlane, std::min(planeDistance, camera->farClipPlane));
@@ -146,7 +147,11 @@ void Canvas::Refresh() {
         return;
     }
     lastFit.reset();
+    const Placed placed{Screen::Width(), Screen::Height(), scale, rect->Pivot(), rect->Version()};
+    if (lastPlaced == placed) return;
     Place(*rect, position, rotation, worldScale, size);
+    lastPlaced = placed;
+    lastPlaced->rectVersion = rect->Version();
 }
 
 void Canvas::Place(RectTransform& rect, const Vector3& position, const Quaternion& rotation, const Vector3& worldScale,

@@ -105,6 +105,16 @@ private:
         friend bool operator==(const Fit&, const Fit&) = default;
     };
     std::optional<Fit> lastFit;
+    // The same for an overlay, whose fit needs only these.
+    struct Placed {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float scale = 0.0f;
+        Vector2 pivot{0.0f};
+        uint64_t rectVersion = 0;
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    std::optional<Placed> lastPlaced;
 
     float scaleFactor = 1.0f;
     bool pixelPerfect = false;

@@ -112,20 +112,35 @@ void RemoveLeftovers(int folderFd, const std::filesystem::path& file) {
     for (const std::string& name : leftovers) ::unlinkat(folderFd, name.c_str(), 0);
 }
 
-/// Appends `text` as a JSON string. Plain printable ASCII, what nearly every key and value is, goes straight in;
-/// anything else takes the library's escaping, which also replaces bytes that are not UTF-8 rather than losing
-/// every other value to an exception.
+/// Appends `text` as a JSON string. ASCII, what every key and nearly every value is, is escaped here exactly as
+/// the library escapes it: the stored lists are JSON texts themselves, full of quotes, and the library's escaping
+/// decodes each byte as UTF-8. Any other byte takes the library's path, which also replaces bytes that are not
+/// UTF-8 rather than losing every other value to an exception.
 void AppendString(std::string& out, const std::string& text) {
-    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
-    });
-    if (!plain) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         out += FileJson(text).dump(-1, ' ', false, FileJson::error_handler_t::replace);
         return;
     }
+    out.reserve(out.size() + text.size() + 2);
     out.push_back('"');
-    out += text;
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(text, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += fmt::format("\\u{:04x}", byte); break;
+        }
+    }
+    out.append(text, plainFrom, std::string::npos);
     out.push_back('"');
 }
 

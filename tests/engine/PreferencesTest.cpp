@@ -161,6 +161,25 @@ TEST_F(PreferencesTest, TheFileKeepsEachValueWithItsType) {
     EXPECT_EQ(ReadText(PrefsFile()), R"({"Level":{"int":3},"Name":{"string":"Ann"},"Volume":{"float":0.5}})");
 }
 
+TEST_F(PreferencesTest, TextIsEscapedInTheFileAsTheJsonLibraryEscapesIt) {
+    std::string everyAscii;
+    for (int byte = 0; byte < 0x80; ++byte) everyAscii += static_cast<char>(byte);
+    const auto quoted = [](const std::string& text) {
+        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    for (const std::string& text : {everyAscii, std::string(R"({"list":["a\\b","c"]})"), std::string("tab\tend\x7f"),
+                                    std::string("\x01\x1f\"\\"), std::string("caf\xc3\xa9 \"x\"")}) {
+        SCOPED_TRACE(quoted(text));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(text, text);
+        runtime->Step();
+        Prefs().Flush();
+        EXPECT_EQ(ReadText(PrefsFile()), "{" + quoted(text) + R"(:{"string":)" + quoted(text) + "}}");
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetString(text), text);
+    }
+}
+
 TEST_F(PreferencesTest, TextThatIsNotUtf8IsSavedWithoutLosingOtherValues) {
     PlayerPrefs::SetInt("Level", 12);
     PlayerPrefs::SetString("Broken", std::string("ab\xff\xfe") + "cd");

@@ -139,6 +139,18 @@ TEST_F(UITest, ChildrenFollowTheirAnchorsWhenTheParentOrTheScreenResizes) {
     ExpectRect(fill->ScreenRect(), {10.0f, 10.0f, 1180.0f, 1580.0f});
 }
 
+TEST_F(UITest, ACanvasMovedOrResizedByOtherCodeIsFittedToTheScreenAgainWithinAFrame) {
+    RectTransform* rect = RectOf(canvasObject);
+    runtime->Step();
+    const Rect fitted = rect->ScreenRect();
+    rect->SetPosition({100.0f, -50.0f, 0.0f});
+    runtime->Step();
+    ExpectRect(rect->ScreenRect(), fitted);
+    rect->SetSizeDelta({10.0f, 10.0f});
+    runtime->Step();
+    ExpectRect(rect->ScreenRect(), fitted);
+}
+
 TEST_F(UITest, OffsetsSetTheEdgesAgainstTheAnchors) {
     RectTransform* rect = Place("Framed", canvasObject, {0.0f, 0.0f}, {0.0f, 0.0f});
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
