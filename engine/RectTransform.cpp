@@ -168,6 +168,21 @@ bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2&
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
+    // Without a camera the line of sight runs along z and meets the rectangle's plane where x and y are the
+    // point's: a point clear of the corners' span on screen misses it, and most rectangles a touch is tested
+    // against are told so without meeting the plane. The margin is far wider than the exact test's rounding.
+    if (!ScreenCamera()) {
+        const std::array<Vector3, 4> corners = GetWorldCorners();
+        Vector2 min(corners[0]), max(corners[0]);
+        for (const Vector3& corner : corners) {
+            min = glm::min(min, Vector2(corner));
+            max = glm::max(max, Vector2(corner));
+        }
+        const float margin = 1e-3f + 1e-4f * std::max({std::fabs(min.x), std::fabs(min.y), std::fabs(max.x), std::fabs(max.y)});
+        if (screenPoint.x < min.x - margin || screenPoint.x > max.x + margin || screenPoint.y < min.y - margin ||
+            screenPoint.y > max.y + margin)
+            return false;
+    }
     Vector2 local(0.0f, 0.0f);
     return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);
 }

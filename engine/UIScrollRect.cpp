@@ -35,6 +35,11 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* view = ViewRect();
     RectTransform* moved = content.Get();
     if (!view || !moved) return {};
+    const uint64_t viewVersion = view->Version();
+    const uint64_t contentVersion = moved->Version();
+    if (const auto& kept = keptContentBounds; kept && kept->view == view->Id() && kept->content == moved->Id() &&
+                                              kept->viewVersion == viewVersion && kept->contentVersion == contentVersion)
+        return kept->bounds;
     Matrix4x4 toView = view->WorldToLocalMatrix() * moved->LocalToWorldMatrix();
     Bounds bounds;
     bool first = true;
@@ -57,7 +62,9 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
             size[axis] = viewBounds.Size()[axis];
         }
     }
-    return {centre - size * 0.5f, centre + size * 0.5f};
+    const Bounds found{centre - size * 0.5f, centre + size * 0.5f};
+    keptContentBounds = KeptBounds{view->Id(), moved->Id(), viewVersion, contentVersion, found};
+    return found;
 }
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {

@@ -6,6 +6,8 @@
 #include "engine/PointerEvents.h"
 #include "engine/RectTransform.h"
 
+#include <optional>
+
 namespace Engine::UI {
 
 class ScrollRect : public Component,
@@ -80,6 +82,16 @@ private:
     Bounds previousContentBounds;
     Bounds previousViewBounds;
     bool hasPrevious = false;
+    // The content's bounds, asked several times a frame: they follow only from the two rectangles, so they are kept
+    // while neither (nor any parent of either) changed.
+    struct KeptBounds {
+        ObjectId view;
+        ObjectId content;
+        uint64_t viewVersion = 0;
+        uint64_t contentVersion = 0;
+        Bounds bounds;
+    };
+    mutable std::optional<KeptBounds> keptContentBounds;
 };
 
 }  // namespace Engine::UI

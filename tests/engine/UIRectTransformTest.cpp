@@ -151,6 +151,43 @@ TEST_F(UITest, ACanvasMovedOrResizedByOtherCodeIsFittedToTheScreenAgainWithinAFr
     ExpectRect(rect->ScreenRect(), fitted);
 }
 
+TEST_F(UITest, AScreenPointIsInsideARectangleExactlyWhereItsPlaneHoldsIt) {
+    struct Case {
+        const char* what;
+        Vector3 turn;  // degrees
+        Vector3 scale;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {"flat", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {200.0f, 100.0f}},
+        {"turned on the screen", {0.0f, 0.0f, 33.0f}, {1.0f, 1.0f, 1.0f}, {200.0f, 100.0f}},
+        {"tilted away", {50.0f, -20.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, {200.0f, 100.0f}},
+        {"mirrored and squashed", {0.0f, 0.0f, 0.0f}, {-1.5f, 0.25f, 1.0f}, {200.0f, 100.0f}},
+        {"a line", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {200.0f, 0.0f}},
+        {"edge on", {90.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {200.0f, 100.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform* rect = Place(c.what, canvasObject, {25.0f, -40.0f}, c.size);
+        rect->SetLocalEulerAngles(c.turn);
+        rect->SetLocalScale(c.scale);
+        const Vector2 centre = rect->LocalToScreenPoint({0.0f, 0.0f});
+        int inside = 0;
+        for (float dy = -260.0f; dy <= 260.0f; dy += 2.5f)
+            for (float dx = -260.0f; dx <= 260.0f; dx += 2.5f) {
+                const Vector2 point = centre + Vector2(dx, dy);
+                Vector2 local(0.0f, 0.0f);
+                const bool exact = rect->ScreenPointToLocalPoint(point, local) && rect->GetRect().Contains(local);
+                ASSERT_EQ(rect->ContainsScreenPoint(point), exact) << point.x << ", " << point.y;
+                inside += exact;
+            }
+        if (c.size.y > 0.0f && c.turn.x != 90.0f) {
+            EXPECT_GT(inside, 0);
+        }
+        rect->GetGameObject()->SetActive(false);
+    }
+}
+
 TEST_F(UITest, OffsetsSetTheEdgesAgainstTheAnchors) {
     RectTransform* rect = Place("Framed", canvasObject, {0.0f, 0.0f}, {0.0f, 0.0f});
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

@@ -109,6 +109,22 @@ TEST_F(ScrollRectTest, PullingPastTheEdgeGivesWayAndSpringsBack) {
     EXPECT_NEAR(content->AnchoredPosition().x, 0.0f, 1e-3f);
 }
 
+TEST_F(ScrollRectTest, ContentOrAViewResizedByOtherCodeIsHeldInsideItsNewLimits) {
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    Frames(2);
+    ASSERT_NEAR(content->AnchoredPosition().x, -600.0f, 1e-3f);
+    content->SetSizeDelta({700.0f, 400.0f});  // the far edge now comes 300 units sooner
+    Frames(1);
+    EXPECT_NEAR(content->AnchoredPosition().x, -300.0f, 1e-3f);
+    scroll->viewport->SetSizeDelta({200.0f, 0.0f});  // a view 200 wider leaves 100 to scroll
+    Frames(1);
+    EXPECT_NEAR(content->AnchoredPosition().x, -100.0f, 1e-3f);
+    scroll->GetTransform()->SetPosition(scroll->GetTransform()->Position() + Vector3(50.0f, 0.0f, 0.0f));
+    Frames(1);  // moving the whole view moves nothing inside it
+    EXPECT_NEAR(content->AnchoredPosition().x, -100.0f, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, CellsOutsideTheViewCannotBeClicked) {
     auto* cell = Add<UI::Image>("Far cell", content->GetGameObject(), {0.0f, 0.0f}, {100.0f, 100.0f});
     RectTransform* cellRect = cell->GetRectTransform();
