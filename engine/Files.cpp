@@ -193,9 +193,24 @@ std::optional<fs::path> LexicallyInside(const fs::path& root, std::string_view n
     return WithoutTrailingSeparator((root / relative).lexically_normal());
 }
 
+/// A name of plain steps down ("a/b.png"): relative, no empty step, no "." or "..", no NUL. Normalized inside the
+/// folder it reads as it is written, so the name a write was queued under is the name itself.
+bool IsPlainRelative(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('/', from);
+        const std::string_view step = name.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        if (step.empty() || step == "." || step == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        from = slash + 1;
+    }
+}
+
 /// The name a write behind the frame of `name` was queued under, below the data folder. What is queued is known
 /// by that name: the disk need not be asked.
 std::optional<fs::path> WrittenName(std::string_view name) {
+    if (IsPlainRelative(name)) return fs::path(name);
     const fs::path root = WithoutTrailingSeparator(Root());
     const std::optional<fs::path> full = LexicallyInside(root, name, kFolderName, nullptr);
     if (!full) return std::nullopt;
@@ -277,7 +292,9 @@ bool Files::IsWritePending(std::string_view name) {
     const WriteBehind* writes = Runtime::Current().FindService<WriteBehind>();
     if (!writes || writes->PendingCount() == 0) return false;
     // Readers ask for many files while a few are written: most are told apart by their last name, unresolved.
-    if (!writes->MayBePending(WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename())) return false;
+    const fs::path leaf = IsPlainRelative(name) ? fs::path(name.substr(name.find_last_of('/') + 1))
+                                                : WithoutTrailingSeparator(fs::path(name).lexically_normal()).filename();
+    if (!writes->MayBePending(leaf)) return false;
     const std::optional<fs::path> relative = WrittenName(name);
     return relative && writes->IsPending(*relative);
 }

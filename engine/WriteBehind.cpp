@@ -55,13 +55,25 @@ void WriteBehind::Hand(std::shared_ptr<const FolderHandle> folder, std::filesyst
     pending.push_back(Pending{ticket, std::move(relative), std::move(name)});
 }
 
+namespace {
+
+/// The last name of a path's text: what filename() gives, without making a path of it.
+std::string_view LeafOf(const std::string& native) {
+    const size_t slash = native.find_last_of('/');
+    return slash == std::string::npos ? std::string_view(native) : std::string_view(native).substr(slash + 1);
+}
+
+}  // namespace
+
+// Both sides normalized: equal texts are then exactly equal paths, and comparing the texts is far cheaper than
+// comparing component by component (readers ask once per picture written).
 bool WriteBehind::IsPending(const std::filesystem::path& relative) const {
     const std::filesystem::path normal = relative.lexically_normal();
-    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative == normal; });
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative.native() == normal.native(); });
 }
 
 bool WriteBehind::MayBePending(const std::filesystem::path& leaf) const {
-    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.relative.filename() == leaf; });
+    return std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return LeafOf(p.relative.native()) == leaf.native(); });
 }
 
 void WriteBehind::WaitFor(const std::filesystem::path& relative, bool below) {

@@ -102,6 +102,34 @@ TEST_F(WriteBehindTest, WhoeverLooksAtAFileOnItsWaySeesItWritten) {
     }
 }
 
+TEST_F(WriteBehindTest, AWriteOnItsWayIsKnownUnderEveryNameThatReachesItAndNoOther) {
+    ASSERT_TRUE(Files::CreateDirectory("pics/old"));
+    Gate gate;
+    ASSERT_TRUE(Files::WriteLater("pics/Doll.png", gate.Bytes("new")));
+    const std::string inside = Files::PersistentDataPath().string();
+    struct Case {
+        std::string name;
+        bool pending;
+    };
+    const Case cases[] = {
+        {"pics/Doll.png", true},
+        {"./pics/Doll.png", true},
+        {"pics//Doll.png", true},
+        {"pics/./Doll.png", true},
+        {inside + "/pics/Doll.png", true},
+        {"pics/old/../Doll.png", false},  // refused: ".." is not followed
+        {"Doll.png", false},
+        {"pics/Doll.png.tmp", false},
+        {"other/Doll.png", false},
+        {"pics", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Files::IsWritePending(c.name), c.pending) << '"' << c.name << '"';
+    gate.Open();
+    runtime->Service<WriteBehind>().Finish();
+    for (const Case& c : cases) EXPECT_FALSE(Files::IsWritePending(c.name)) << '"' << c.name << '"';
+}
+
 TEST_F(WriteBehindTest, WritesOfOneFileLandInTheOrderTheyWereHanded) {
     for (const char* bytes : {"first", "second", "third"})
         ASSERT_TRUE(Files::WriteLater("Doll.png", [text = std::string(bytes)] { return text; }));
