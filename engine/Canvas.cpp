@@ -42,6 +42,7 @@ std::vector<Canvas*> Canvas::EnabledCanvases() {
     auto& registry = Registry();
     std::erase_if(registry, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> canvases;
+    canvases.reserve(registry.size());
     for (const Ref<Canvas>& c : registry)
         if (Canvas* canvas = c.Get(); canvas && !canvas->IsMarkedForDestroy()) canvases.push_back(canvas);
     return canvases;

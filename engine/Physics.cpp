@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -253,7 +252,14 @@ void Physics::UpdateContacts() {
     std::vector<size_t> order(snapshot.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return bounds[x].Min().x < bounds[y].Min().x; });
-    std::vector<Contact> now;
+    // Each found with where its colliders stand among those enabled: contacts are reported in that order,
+    // whatever the sweep found first.
+    struct Found {
+        Contact contact;
+        size_t first;
+        size_t last;
+    };
+    std::vector<Found> found;
     for (size_t oi = 0; oi < order.size(); ++oi) {
         const size_t i = order[oi];
         const float reach = bounds[i].Max().x;
@@ -268,18 +274,15 @@ void Physics::UpdateContacts() {
             if (!Overlap(*a, *b)) continue;
             Contact contact{a->Id(), b->Id()};
             if (contact.second.index < contact.first.index) std::swap(contact.first, contact.second);
-            now.push_back(contact);
+            found.push_back({contact, std::min(i, j), std::max(i, j)});
         }
     }
-    // Reported in the order the colliders were enabled, whatever the sweep found first.
-    std::unordered_map<uint32_t, size_t> enabledOrder;
-    for (size_t k = 0; k < snapshot.size(); ++k) enabledOrder[snapshot[k]->Id().index] = k;
-    auto rank = [&](ObjectId id) { return enabledOrder[id.index]; };
-    std::sort(now.begin(), now.end(), [&](const Contact& x, const Contact& y) {
-        const size_t x0 = std::min(rank(x.first), rank(x.second)), y0 = std::min(rank(y.first), rank(y.second));
-        if (x0 != y0) return x0 < y0;
-        return std::max(rank(x.first), rank(x.second)) < std::max(rank(y.first), rank(y.second));
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.first != y.first ? x.first < y.first : x.last < y.last;
     });
+    std::vector<Contact> now;
+    now.reserve(found.size());
+    for (const Found& f : found) now.push_back(f.contact);
     const std::vector<Contact> previous = std::move(contacts);
     contacts = now;
 

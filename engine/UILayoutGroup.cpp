@@ -15,12 +15,14 @@ constexpr float kSettled = 1e-4f;
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> laidOut;
-    if (RectTransform* own = GetRectTransform())
+    if (RectTransform* own = GetRectTransform()) {
+        laidOut.reserve(own->Children().size());
         for (Transform* child : own->Children())
             if (auto* rect = RectTransform::Of(child); rect && LayoutElement::TakesPart(*rect)) {
                 rect->MarkPlacedByLayout();
                 laidOut.push_back(rect);
             }
+    }
     return laidOut;
 }
 

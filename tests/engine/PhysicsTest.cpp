@@ -332,6 +332,17 @@ TEST_F(TriggerTest, ContactsBeginContinueAndEndAcrossMoves) {
     for (size_t i = 0; i < moves.size(); ++i) EXPECT_EQ(MoveAndStep(moves[i].position), moves[i].heard) << "move " << i;
 }
 
+TEST_F(TriggerTest, ContactsAreHeardInTheOrderTheirCollidersWereEnabledWhereverTheyStand) {
+    for (const auto& [name, x] : {std::pair{"A", 0.3f}, std::pair{"B", 0.0f}, std::pair{"C", -0.3f}}) {
+        GameObject* box = GameObject::Create(name);
+        box->AddComponent<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+        box->AddComponent<ContactJournal>()->journal = &events;
+        box->GetTransform()->SetPosition({x, 0.0f, 0.0f});
+    }
+    EXPECT_EQ(MoveAndStep({5, 0, 0}), (std::vector<std::string>{"Bubble enter A", "A enter Bubble", "Bubble enter B",
+                                                               "B enter Bubble", "Bubble enter C", "C enter Bubble"}));
+}
+
 TEST_F(TriggerTest, ContactsNeedATriggerAndHappenOnThePhysicsStep) {
     // No physics step in a short frame: the move is seen at the next one.
     events.clear();
