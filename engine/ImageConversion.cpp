@@ -8,6 +8,8 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <list>
@@ -162,6 +164,21 @@ void PutFixedRepeat(BitWriter& bits, size_t length) {
     bits.PutCode(0, 5);  // distance 1
 }
 
+/// Where the first byte at or after `from` that is not zero lies (the end when there is none), eight bytes at a
+/// look: the runs of zeros here span most of a megabyte.
+size_t FirstNonZero(std::span<const uint8_t> data, size_t from) {
+    size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + sizeof(uint64_t) <= data.size(); i += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, data.data() + i, sizeof word);
+            if (word != 0) return i + static_cast<size_t>(std::countr_zero(word) / 8);
+        }
+    }
+    while (i < data.size() && data[i] == 0) ++i;
+    return i;
+}
+
 /// A zlib stream of `data` for data that is nearly all zero bytes (a layer left clear, a picture of one colour,
 /// where each row repeats the one above): runs of zeros as copies of the byte before, everything else as
 /// literals, in deflate's fixed codes. It scans such data many times faster than a general compressor, and the
@@ -176,8 +193,7 @@ std::vector<uint8_t> ZlibOfSparse(std::span<const uint8_t> data) {
         const uint8_t byte = data[i++];
         PutFixedLiteral(bits, byte);
         if (byte != 0) continue;
-        size_t run = 0;
-        while (i + run < data.size() && data[i + run] == 0) ++run;
+        size_t run = FirstNonZero(data, i) - i;
         i += run;
         for (; run >= 3; run -= std::min(run, kLongestRepeat)) PutFixedRepeat(bits, std::min(run, kLongestRepeat));
         for (; run > 0; --run) PutFixedLiteral(bits, 0);

@@ -23,6 +23,8 @@ ObjectId ObjectRegistry::Reserve() {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        slotData = slots.data();
+        slotCount = slots.size();
     }
     slots[index].object = nullptr;
     return ObjectId{index, slots[index].generation};

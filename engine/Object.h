@@ -32,9 +32,8 @@ public:
     static ObjectId Reserve();
     static void Bind(ObjectId id, Object* object);
     static Object* Resolve(ObjectId id) {
-        auto& s = Slots();
-        if (id.index >= s.size()) return nullptr;
-        const Slot& slot = s[id.index];
+        if (id.index >= slotCount) return nullptr;
+        const Slot& slot = slotData[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     static size_t LiveCount();
@@ -46,11 +45,14 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    // In the header: every handle's Get reads it, and a call per read showed in profiles.
     static std::vector<Slot>& Slots() {
         static std::vector<Slot> slots(1);  // slot 0 stays empty: the null id
         return slots;
     }
+    // Every handle's Get reads the table: through these, set after each growth, a read is inline and checks no
+    // guard of a function's static. Zero before the first object, when every id reads as null.
+    static inline const Slot* slotData = nullptr;
+    static inline size_t slotCount = 0;
     static std::vector<uint32_t>& FreeList();
     static inline uint64_t epoch = 0;
 };
