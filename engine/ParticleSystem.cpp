@@ -70,8 +70,13 @@ void ParticleSystem::Watch() { Runtime::Current().Service<ParticleSystemManager>
 
 void ParticleSystem::Step(float seconds) {
     if (state == PlayState::Paused || seconds < 0.0f) return;
-    for (float& left : particles) left -= seconds;
-    std::erase_if(particles, [](float left) { return left <= 0.0f; });
+    // Most steps end no particle's life: the ended are counted on the way, and only then looked for.
+    size_t ended = 0;
+    for (float& left : particles) {
+        left -= seconds;
+        ended += left <= 0.0f ? 1 : 0;
+    }
+    if (ended > 0) std::erase_if(particles, [](float left) { return left <= 0.0f; });
     if (state != PlayState::Playing) return;
 
     float emitFor = seconds;
