@@ -63,7 +63,7 @@ std::optional<FileRead> AssetDatabase::ReadInKnownFolder(std::string_view path) 
     if (!folder.descriptor.IsOpen()) return std::nullopt;
     // Below the folder's descriptor: the file's name alone is looked up, not the whole path again, and a link
     // is refused here and left to the full check.
-    FileRead read = ReadWholeFileAt(folder.descriptor.Get(), std::string(file.name), Links::Refuse);
+    FileRead read = ReadShippedFileAt(folder.descriptor.Get(), std::string(file.name));
     if (read.link) return std::nullopt;
     return read;
 }

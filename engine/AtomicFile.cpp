@@ -51,32 +51,16 @@ std::string TempSuffix() {
 
 FileRead ReadWholeFile(const std::filesystem::path& file) { return ReadWholeFileAt(AT_FDCWD, file, Links::Follow); }
 
-FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links links) {
-    FileRead result;
+namespace {
+
+/// Opens `name` below `folderFd` without blocking (a FIFO opens at once, to be refused) and without taking a
+/// terminal; none with the outcome in `result` when it cannot be opened.
+FileDescriptor OpenForReading(int folderFd, const std::filesystem::path& name, Links links, FileRead& result) {
     const bool refuseLinks = links == Links::Refuse;
-    struct stat info {};
-    if (::fstatat(folderFd, name.c_str(), &info, refuseLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            result.status = FileRead::Status::Missing;
-        } else {
-            result.error = Reason("stat", errno);
-        }
-        return result;
-    }
-    if (S_ISLNK(info.st_mode)) {
-        result.error = "a symbolic link, not followed";
-        result.link = true;
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = "not a regular file";
-        return result;
-    }
-    // Non-blocking as well: the name may have been swapped for a FIFO since it was looked at.
     FileDescriptor fd(::openat(folderFd, name.c_str(),
                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (refuseLinks ? O_NOFOLLOW : 0)));
     if (fd.Get() < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {
             result.status = FileRead::Status::Missing;
         } else if (errno == ELOOP && refuseLinks) {
             result.error = "a symbolic link, not followed";
@@ -84,8 +68,13 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
         } else {
             result.error = Reason("open", errno);
         }
-        return result;
     }
+    return fd;
+}
+
+/// Reads the whole of an opened file, refusing anything but a regular file.
+FileRead ReadOpened(const FileDescriptor& fd, FileRead result) {
+    struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.error = "not a regular file";
         return result;
@@ -114,6 +103,42 @@ FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links 
     bytes.resize(have);
     result.status = FileRead::Status::Ok;
     return result;
+}
+
+}  // namespace
+
+FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links links) {
+    FileRead result;
+    const bool refuseLinks = links == Links::Refuse;
+    struct stat info {};
+    if (::fstatat(folderFd, name.c_str(), &info, refuseLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            result.status = FileRead::Status::Missing;
+        } else {
+            result.error = Reason("stat", errno);
+        }
+        return result;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        result.error = "a symbolic link, not followed";
+        result.link = true;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = "not a regular file";
+        return result;
+    }
+    // Non-blocking as well: the name may have been swapped for a FIFO since it was looked at.
+    FileDescriptor fd = OpenForReading(folderFd, name, links, result);
+    if (!fd.IsOpen()) return result;
+    return ReadOpened(fd, std::move(result));
+}
+
+FileRead ReadShippedFileAt(int folderFd, const std::filesystem::path& name) {
+    FileRead result;
+    FileDescriptor fd = OpenForReading(folderFd, name, Links::Refuse, result);
+    if (!fd.IsOpen()) return result;
+    return ReadOpened(fd, std::move(result));
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {

@@ -5,7 +5,8 @@
 // by Files, so there is one piece of code that writes player data.
 //
 // A read never blocks on something that is not a regular file (a FIFO waits for a writer for ever): the name is
-// looked at first and opened without blocking, and anything else is refused. The *At forms act below an open
+// looked at first (in the game's own assets, what was opened), it is opened without blocking, and anything else
+// is refused. The *At forms act below an open
 // folder (FolderHandle), so a folder swapped after it was opened cannot redirect them.
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,9 @@ enum class Links { Follow, Refuse };
 FileRead ReadWholeFile(const std::filesystem::path& file);
 /// Reads `name` (relative, or absolute) below the open folder `folderFd`.
 FileRead ReadWholeFileAt(int folderFd, const std::filesystem::path& name, Links links);
+/// The same for a file the game ships, in a folder only it fills: opened first, without blocking and refusing a
+/// link, and refused after a look at what was opened. One look fewer than above, for hundreds of assets.
+FileRead ReadShippedFileAt(int folderFd, const std::filesystem::path& name);
 
 /// Replaces `file` by `bytes` atomically (the folder must exist); false with the reason in `error` on failure,
 /// in which case the previous file is untouched and no temporary file is left behind.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Engine;
 using Glimmora::Testing::EngineTest;
 using Glimmora::Testing::TempDir;
@@ -232,6 +234,18 @@ TEST_F(AssetsTest, PathsThatLeaveTheAssetsFolderAreRefused) {
     LevelAsset* linked = Resources::Load<LevelAsset>("Level Data/Level 2");
     ASSERT_NE(linked, nullptr);
     EXPECT_EQ(linked->number, 1);
+}
+
+TEST_F(AssetsTest, AnAssetThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    fs::create_directories(assets.Path() / "Level Data" / "Level 4.json");
+    ASSERT_EQ(::mkfifo((assets.Path() / "Level Data" / "Level 5.json").c_str(), 0644), 0);
+    for (const char* path : {"Level Data/Level 4", "Level Data/Level 5"}) {
+        SCOPED_TRACE(path);
+        LogCapture capture;
+        EXPECT_EQ(Resources::Load<LevelAsset>(path), nullptr);  // a FIFO read would wait here for ever
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0].text, std::string("Asset '") + path + "' could not be read: not a regular file");
+    }
 }
 
 TEST_F(AssetsTest, AnAssetMadeInCodeReplacesTheLoadedOne) {
