@@ -798,16 +798,25 @@ void Runtime::BuildScene(int sceneHandle, const std::function<void()>& build) {
     (void)savedActive;
     auto deferred = std::move(impl->deferredAwake);
     impl->deferredAwake.clear();
-    std::vector<Component*> components;
+    // Sorted by keys read once: a scene holds thousands of components, and comparing through each one's traits
+    // reached all over memory. Serials are unique, so the order is the same as a stable sort's.
+    struct Key {
+        int executionOrder;
+        uint64_t creationSerial;
+        ObjectId id;
+    };
+    std::vector<Key> keys;
+    keys.reserve(deferred.size());
     for (ObjectId id : deferred)
-        if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id))) components.push_back(c);
-    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-        if (a->Traits().executionOrder != b->Traits().executionOrder)
-            return a->Traits().executionOrder < b->Traits().executionOrder;
-        return a->creationSerial < b->creationSerial;
+        if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id)))
+            keys.push_back({c->Traits().executionOrder, c->creationSerial, c->Id()});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder
+                                                    : a.creationSerial < b.creationSerial;
     });
     std::vector<ObjectId> ids;
-    for (Component* c : components) ids.push_back(c->Id());
+    ids.reserve(keys.size());
+    for (const Key& key : keys) ids.push_back(key.id);
     for (ObjectId id : ids) {
         auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
         if (c && !c->IsMarkedForDestroy() && c->owner->activeInHierarchy) CallAwakeAndEnable(c);
