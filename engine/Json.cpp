@@ -45,6 +45,7 @@ bool Copy(simdjson::dom::element element, Json& out, int depth, const JsonLimits
             auto& items = out.get_ref<Json::array_t&>();
             // Taken out of the result first: iterating the result's value itself would outlive the result.
             const simdjson::dom::array array = element.get_array().value_unsafe();
+            items.reserve(array.size());
             for (simdjson::dom::element item : array) {
                 items.emplace_back();
                 if (!Copy(item, items.back(), depth + 1, limits)) return false;
@@ -56,6 +57,8 @@ bool Copy(simdjson::dom::element element, Json& out, int depth, const JsonLimits
             out = Json::object();
             // By key, as the checked reading does: a repeated key keeps its first place and its last value.
             const simdjson::dom::object object = element.get_object().value_unsafe();
+            // Room for every field at once: growing moves the fields, and a field's key, being const, is copied.
+            out.get_ref<Json::object_t&>().reserve(object.size());
             for (simdjson::dom::key_value_pair field : object)
                 if (!Copy(field.value, out[std::string(field.key)], depth + 1, limits)) return false;
             return true;
