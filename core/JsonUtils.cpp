@@ -1,5 +1,7 @@
 #include "core/JsonUtils.h"
 
+#include "engine/Json.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -63,27 +65,7 @@ JsonUtils::Value::Value(bool flag) : data(std::string(flag ? "True" : "False")) 
 JsonUtils::Value::Value(Dictionary dictionary) : data(std::move(dictionary)) {}
 JsonUtils::Value::Value(Array array) : data(std::move(array)) {}
 
-void JsonUtils::AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += fmt::format("\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
+void JsonUtils::AppendQuoted(std::string& out, std::string_view text) { Engine::AppendQuotedJson(out, text); }
 
 void JsonUtils::AppendValue(std::string& out, const Value& value) {
     if (std::holds_alternative<std::monostate>(value.data)) {

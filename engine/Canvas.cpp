@@ -116,12 +116,8 @@ void Canvas::Refresh() {
     if (Camera* camera = ScreenCamera()) {
         // Seen through a camera the fit takes a matrix inverse: kept while nothing it depends on changes.
         Fit fit;
-        fit.screenWidth = Screen::Width();
-        fit.screenHeight = Screen::Height();
-        fit.scale = scale;
-        fit.pivot = rect->Pivot();
+        fit.placed = {Screen::Width(), Screen::Height(), scale, rect->Pivot(), rect->Version()};
         fit.planeDistance = planeDistance;
-        fit.rectVersion = rect->Version();
         fit.camera = camera->Id();
         fit.cameraPosition = camera->GetTransform()->Position();
         fit.cameraRotation = camera->GetTransform()->Rotation();
@@ -143,7 +139,7 @@ void Canvas::Refresh() {
         rotation = camera->GetTransform()->Rotation();
         worldScale = {unit, unit, unit};
         Place(*rect, position, rotation, worldScale, size);
-        fit.rectVersion = rect->Version();
+        fit.placed.rectVersion = rect->Version();
         lastFit = fit;
         return;
     }

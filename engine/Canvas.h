@@ -83,13 +83,19 @@ private:
 
     static void Place(RectTransform& rect, const Vector3& position, const Quaternion& rotation,
                       const Vector3& worldScale, const Vector2& size);
-    // What the last refresh fitted a canvas seen through a camera to; the same inputs fit it the same way, so it
-    // is not worked out again (each frame refreshes every canvas twice).
-    struct Fit {
+    // What the last refresh fitted the canvas to; the same inputs fit it the same way, so it is not worked out
+    // again (each frame refreshes every canvas twice). An overlay's fit needs only the screen and the rectangle.
+    struct Placed {
         int screenWidth = 0;
         int screenHeight = 0;
         float scale = 0.0f;
         Vector2 pivot{0.0f};
+        uint64_t rectVersion = 0;  // the rectangle as the refresh left it
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    // Seen through a camera, the camera's view as well.
+    struct Fit {
+        Placed placed;
         float planeDistance = 0.0f;
         ObjectId camera;
         Vector3 cameraPosition{0.0f};  // by value: a camera driven every frame is often set where it stood
@@ -101,19 +107,9 @@ private:
         float fieldOfView = 0.0f;
         float nearClip = 0.0f;
         float farClip = 0.0f;
-        uint64_t rectVersion = 0;  // the rectangle as the refresh left it
         friend bool operator==(const Fit&, const Fit&) = default;
     };
     std::optional<Fit> lastFit;
-    // The same for an overlay, whose fit needs only these.
-    struct Placed {
-        int screenWidth = 0;
-        int screenHeight = 0;
-        float scale = 0.0f;
-        Vector2 pivot{0.0f};
-        uint64_t rectVersion = 0;
-        friend bool operator==(const Placed&, const Placed&) = default;
-    };
     std::optional<Placed> lastPlaced;
 
     float scaleFactor = 1.0f;

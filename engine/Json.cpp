@@ -87,6 +87,30 @@ bool Copy(simdjson::dom::element element, Json& out, int depth, const JsonLimits
 
 }  // namespace
 
+void AppendQuotedJson(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + 2);
+    out.push_back('"');
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(text, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += fmt::format("\\u{:04x}", byte); break;
+        }
+    }
+    out.append(text, plainFrom, std::string_view::npos);
+    out.push_back('"');
+}
+
 Json ParseWithin(std::string_view text, const JsonLimits& limits) {
     // The data assets are hundreds of files read while scenes are built; the library's own parser spent most of
     // that time on each character. A faster parser reads well-formed text, and anything it refuses or cannot

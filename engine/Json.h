@@ -40,6 +40,10 @@ struct JsonLimits {
 /// Parses text within `limits`; throws on malformed text or deeper nesting, as Json::parse does.
 Json ParseWithin(std::string_view text, const JsonLimits& limits = {});
 
+/// Appends `text` as a JSON string: quotes, backslashes and control characters escaped exactly as the JSON library
+/// writes them, every other byte as it is (so UTF-8 stays UTF-8, and bytes that are not UTF-8 are not checked).
+void AppendQuotedJson(std::string& out, std::string_view text);
+
 /// Reads a record from text; on failure answers nothing and fills `error` when given.
 template <class T>
 std::optional<T> FromJson(std::string_view text, JsonError* error = nullptr) {

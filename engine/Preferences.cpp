@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -112,36 +113,16 @@ void RemoveLeftovers(int folderFd, const std::filesystem::path& file) {
     for (const std::string& name : leftovers) ::unlinkat(folderFd, name.c_str(), 0);
 }
 
-/// Appends `text` as a JSON string. ASCII, what every key and nearly every value is, is escaped here exactly as
-/// the library escapes it: the stored lists are JSON texts themselves, full of quotes, and the library's escaping
-/// decodes each byte as UTF-8. Any other byte takes the library's path, which also replaces bytes that are not
-/// UTF-8 rather than losing every other value to an exception.
+/// Appends `text` as a JSON string. ASCII, what every key and nearly every value is, is escaped as the library
+/// escapes it, without its decoding of each byte as UTF-8 (the stored lists are JSON texts themselves, full of
+/// quotes). Any other byte takes the library's path, which also replaces bytes that are not UTF-8 rather than
+/// losing every other value to an exception.
 void AppendString(std::string& out, const std::string& text) {
     if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         out += FileJson(text).dump(-1, ' ', false, FileJson::error_handler_t::replace);
         return;
     }
-    out.reserve(out.size() + text.size() + 2);
-    out.push_back('"');
-    size_t plainFrom = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-        out.append(text, plainFrom, i - plainFrom);
-        plainFrom = i + 1;
-        switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += fmt::format("\\u{:04x}", byte); break;
-        }
-    }
-    out.append(text, plainFrom, std::string::npos);
-    out.push_back('"');
+    AppendQuotedJson(out, text);
 }
 
 }  // namespace
