@@ -113,10 +113,11 @@ void Canvas::Refresh() {
     Vector3 position(pivotPixel.x, pivotPixel.y, 0.0f);
     Quaternion rotation = Rotations::Identity();
     Vector3 worldScale(scale, scale, 1.0f);
+    const Placed placed{Screen::Width(), Screen::Height(), scale, rect->Pivot(), rect->Version()};
     if (Camera* camera = ScreenCamera()) {
         // Seen through a camera the fit takes a matrix inverse: kept while nothing it depends on changes.
         Fit fit;
-        fit.placed = {Screen::Width(), Screen::Height(), scale, rect->Pivot(), rect->Version()};
+        fit.placed = placed;
         fit.planeDistance = planeDistance;
         fit.camera = camera->Id();
         fit.cameraPosition = camera->GetTransform()->Position();
@@ -144,7 +145,6 @@ void Canvas::Refresh() {
         return;
     }
     lastFit.reset();
-    const Placed placed{Screen::Width(), Screen::Height(), scale, rect->Pivot(), rect->Version()};
     if (lastPlaced == placed) return;
     Place(*rect, position, rotation, worldScale, size);
     lastPlaced = placed;

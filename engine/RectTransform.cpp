@@ -154,8 +154,11 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const {
+    return ScreenPointToLocalPoint(screenPoint, ScreenCamera(), localPoint);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Camera* camera, Vector2& localPoint) const {
     // Meet the pointer's line of sight with the rectangle's plane: the camera's ray, or a line along +z.
-    Camera* camera = ScreenCamera();
     Ray sight = camera ? camera->ScreenPointToRay(screenPoint) : Ray({screenPoint.x, screenPoint.y, 0.0f}, Vectors::Forward);
     Vector3 normal = Forward();
     float facing = glm::dot(sight.direction, normal);
@@ -171,7 +174,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     // Without a camera the line of sight runs along z and meets the rectangle's plane where x and y are the
     // point's: a point clear of the corners' span on screen misses it, and most rectangles a touch is tested
     // against are told so without meeting the plane. The margin is far wider than the exact test's rounding.
-    if (!ScreenCamera()) {
+    Camera* camera = ScreenCamera();
+    if (!camera) {
         const std::array<Vector3, 4> corners = GetWorldCorners();
         Vector2 min(corners[0]), max(corners[0]);
         for (const Vector3& corner : corners) {
@@ -184,7 +188,7 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
             return false;
     }
     Vector2 local(0.0f, 0.0f);
-    return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);
+    return ScreenPointToLocalPoint(screenPoint, camera, local) && GetRect().Contains(local);
 }
 
 Rect RectTransform::PixelAdjustedRect() const {

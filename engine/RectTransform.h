@@ -108,6 +108,8 @@ public:
     Rect PixelAdjustedRect() const;
 
 private:
+    /// ScreenPointToLocalPoint through `camera` (null: without one), for callers that already asked for it.
+    bool ScreenPointToLocalPoint(const Vector2& screenPoint, Camera* camera, Vector2& localPoint) const;
     Rect ParentRect() const;
     Rect RectIn(const Rect& parentRect) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
