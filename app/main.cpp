@@ -7,6 +7,11 @@
 
 #include <iostream>
 
+// Read by the allocator before its first allocation. A scene's build touches tens of megabytes of fresh heap: in
+// huge pages that is a few hundred page faults instead of thousands.
+extern "C" const char* malloc_conf;
+const char* malloc_conf = "thp:always,metadata_thp:always";
+
 int main(int argc, char** argv) {
     CLI::App cli{"Glimmora: restore, restyle, dress and pose dolls. Runs the game headless from the scene \"Loading\"."};
     Glimmora::GameOptions options;
