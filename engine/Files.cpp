@@ -332,6 +332,50 @@ std::optional<FileStamp> Files::Stamp(std::string_view name) {
     return StampAt(target->Fd(), target->Name(), Links::Follow);
 }
 
+namespace {
+
+/// The names of the entries directly below `folderFd`, sorted; none when the folder cannot be read.
+std::optional<std::vector<std::string>> EntryNames(int folderFd) {
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return std::nullopt;
+    DIR* dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::optional<FileStamp>> Files::Stamps(const std::vector<std::string>& names) {
+    std::vector<std::optional<FileStamp>> stamps(names.size());
+    Target bare;
+    bare.folder = Runtime::Current().Service<DataFolder>().Handle(false, &bare.folderReason, &bare.folderError);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!IsBareName(names[i])) {
+            stamps[i] = Stamp(names[i]);
+        } else if (bare.folder) {
+            bare.relative = fs::path(names[i]);
+            AwaitWrites(bare);
+        }
+    }
+    if (!bare.folder) return stamps;
+    // Read after the writes on their way ended, so a file one of them made is among the entries.
+    const std::optional<std::vector<std::string>> present = EntryNames(bare.Fd());
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!IsBareName(names[i])) continue;
+        if (present && !std::binary_search(present->begin(), present->end(), names[i])) continue;
+        const FileLook look = LookAt(bare.Fd(), names[i]);
+        stamps[i] = look.link ? Stamp(names[i]) : look.stamp;
+    }
+    return stamps;
+}
+
 bool Files::DirectoryExists(std::string_view name) {
     std::optional<Target> target = Reach(name, false);
     return target && target->folder && KindAt(target->Fd(), target->Name(), true) == S_IFDIR;

@@ -46,6 +46,9 @@ public:
     static bool FileExists(std::string_view name);
     /// The stamp of the file `name` inside the data folder; none when it is no file there (as FileExists).
     static std::optional<FileStamp> Stamp(std::string_view name);
+    /// The stamps of many names at once, as Stamp gives each. The bare ones (a file directly in the data folder)
+    /// take one read of the folder's entries and a look only at the names found there.
+    static std::vector<std::optional<FileStamp>> Stamps(const std::vector<std::string>& names);
     /// The stamp the latest write behind the frame (WriteLater) of `name` left its file with, once it landed;
     /// none while it is on its way, or after it failed. Whether the file still is so, Stamp tells.
     static std::optional<FileStamp> LandedStamp(std::string_view name);

@@ -50,17 +50,46 @@ class GalleryPictures : public Engine::EngineService {
 public:
     explicit GalleryPictures(Engine::Runtime&) {}
 
-    Engine::Texture2D* Load(const std::string& fileName) {
-        if (Engine::Files::IsWritePending(fileName)) {
-            // Just taken and still on its way to the disk: shown as written, and read from its file next time.
-            Entry& pending = entries[fileName];
-            DestroyPicture(pending.picture.Get());
-            pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
-            pending.stamp.reset();
-            return pending.picture.Get();
+    Engine::Texture2D* Load(const std::string& fileName) { return LoadAll({fileName}).front(); }
+
+    /// The pictures of `fileNames`, null where there is none: the gallery asks for all its cells at once, and
+    /// most cells have no picture yet, so the files are looked at together.
+    std::vector<Engine::Texture2D*> LoadAll(const std::vector<std::string>& fileNames) {
+        std::vector<Engine::Texture2D*> pictures(fileNames.size(), nullptr);
+        std::vector<std::string> onDisk;
+        std::vector<size_t> onDiskAt;
+        for (size_t i = 0; i < fileNames.size(); ++i) {
+            if (Engine::Files::IsWritePending(fileNames[i])) {
+                pictures[i] = LoadPending(fileNames[i]);
+            } else {
+                onDisk.push_back(fileNames[i]);
+                onDiskAt.push_back(i);
+            }
         }
-        // Most cells have no picture yet: one question tells whether the file is there and how it stands.
-        const std::optional<Engine::FileStamp> stamp = Engine::Files::Stamp(fileName);
+        const std::vector<std::optional<Engine::FileStamp>> stamps = Engine::Files::Stamps(onDisk);
+        for (size_t k = 0; k < onDisk.size(); ++k) pictures[onDiskAt[k]] = LoadStamped(onDisk[k], stamps[k]);
+        return pictures;
+    }
+
+    void Forget(const std::string& fileName) {
+        auto it = entries.find(fileName);
+        if (it == entries.end()) return;
+        DestroyPicture(it->second.picture.Get());
+        entries.erase(it);
+    }
+
+private:
+    /// Just taken and still on its way to the disk: shown as written, and read from its file next time.
+    Engine::Texture2D* LoadPending(const std::string& fileName) {
+        Entry& pending = entries[fileName];
+        DestroyPicture(pending.picture.Get());
+        pending.picture = LoadPicture(fileName, Engine::TextureFormat::RGB24);
+        pending.stamp.reset();
+        return pending.picture.Get();
+    }
+
+    /// The picture of a file that stands as `stamp` tells (none: no file), decoded again only when it changed.
+    Engine::Texture2D* LoadStamped(const std::string& fileName, const std::optional<Engine::FileStamp>& stamp) {
         if (!stamp) {
             Forget(fileName);
             return nullptr;
@@ -73,20 +102,32 @@ public:
         return entry.picture.Get();
     }
 
-    void Forget(const std::string& fileName) {
-        auto it = entries.find(fileName);
-        if (it == entries.end()) return;
-        DestroyPicture(it->second.picture.Get());
-        entries.erase(it);
-    }
-
-private:
     struct Entry {
         std::optional<Engine::FileStamp> stamp;  // none while the picture is the one on its way to the file
         Engine::Ref<Engine::Texture2D> picture;
     };
     std::map<std::string, Entry> entries;
 };
+
+struct CellPicture {
+    GalleryEntry entry;
+    Engine::Texture2D* picture = nullptr;  // null: none yet
+};
+
+/// The cells of `walk` that are shown, each with its picture.
+std::vector<CellPicture> PicturesOf(const std::vector<GalleryEntry>& walk) {
+    std::vector<CellPicture> cells;
+    std::vector<std::string> fileNames;
+    for (const GalleryEntry& entry : walk) {
+        if (entry.skipped) continue;
+        cells.push_back(CellPicture{entry});
+        fileNames.push_back(entry.fileName);
+    }
+    const std::vector<Engine::Texture2D*> pictures =
+        Engine::Runtime::Current().Service<GalleryPictures>().LoadAll(fileNames);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].picture = pictures[i];
+    return cells;
+}
 
 /// The number in the second word of a template's name ("Level 12 Fantasy": 12).
 int LevelNumberOf(const std::string& name) {
@@ -259,9 +300,7 @@ void GalleryManager::LoadGallery() {
     const Engine::GameObject* original = galleryCell.Get();
     if (!parent || !original) return;
     std::string shown;
-    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
-        if (entry.skipped) continue;
-        Engine::Texture2D* picture = LoadTexture(entry.fileName);
+    for (const auto& [entry, picture] : PicturesOf(LevelWalk(maxLevel, true))) {
         Engine::GameObject* cell = Engine::Instantiate(original, parent);
         if (!cell) continue;
         if (auto* background = cell->GetComponent<Engine::UI::Image>())
@@ -299,9 +338,7 @@ Engine::Transform* GalleryManager::CellOf(const GalleryEntry& entry) const {
 }
 
 void GalleryManager::ReloadGallery() {
-    for (const GalleryEntry& entry : LevelWalk(maxLevel, true)) {
-        if (entry.skipped) continue;
-        Engine::Texture2D* picture = LoadTexture(entry.fileName);
+    for (const auto& [entry, picture] : PicturesOf(LevelWalk(maxLevel, true))) {
         Engine::Transform* cell = CellOf(entry);
         if (picture && cell) ShowPicture(*cell, entry, picture);
     }

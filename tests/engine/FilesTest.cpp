@@ -148,6 +148,15 @@ TEST_F(FilesTest, AStampTellsWhichRegularFileANameLeadsTo) {
         }
     }
     EXPECT_TRUE(capture.Lines().empty());
+    // Asked all at once (bare names take one read of the folder's entries), each name gets its own answer.
+    std::vector<std::string> names;
+    for (const Case& c : cases) names.push_back(c.name);
+    names.push_back("../a.png");
+    const std::vector<std::optional<FileStamp>> stamps = Files::Stamps(names);
+    ASSERT_EQ(stamps.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(stamps[i], Files::Stamp(names[i])) << names[i];
+    EXPECT_EQ(capture.Count("Refused the path '../a.png': it steps out with \"..\""), 2);
+    EXPECT_EQ(Files::Stamps({"a.png"}), (std::vector<std::optional<FileStamp>>{Files::Stamp("a.png")}));
     EXPECT_EQ(Files::Stamp("link.png"), Files::Stamp("a.png"));
     const std::optional<FileStamp> before = Files::Stamp("a.png");
     ASSERT_TRUE(Files::Write("a.png", "five!"));

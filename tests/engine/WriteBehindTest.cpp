@@ -102,6 +102,18 @@ TEST_F(WriteBehindTest, WhoeverLooksAtAFileOnItsWaySeesItWritten) {
     }
 }
 
+TEST_F(WriteBehindTest, StampsAskedTogetherSeeAFileOnItsWayAsWritten) {
+    Gate gate;
+    ASSERT_TRUE(Files::WriteLater("Doll_L1.png", gate.Bytes("new")));
+    ASSERT_TRUE(Files::IsWritePending("Doll_L1.png"));
+    gate.OpenSoon();
+    const std::vector<std::optional<FileStamp>> stamps = Files::Stamps({"Doll_L2.png", "Doll_L1.png"});
+    ASSERT_EQ(stamps.size(), 2u);
+    EXPECT_FALSE(stamps[0].has_value());
+    ASSERT_TRUE(stamps[1].has_value()) << "the folder's entries were read before the write landed";
+    EXPECT_EQ(stamps[1]->size, 3);
+}
+
 TEST_F(WriteBehindTest, AWriteOnItsWayIsKnownUnderEveryNameThatReachesItAndNoOther) {
     ASSERT_TRUE(Files::CreateDirectory("pics/old"));
     Gate gate;
