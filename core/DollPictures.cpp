@@ -32,7 +32,8 @@ public:
     /// file changed since.
     Engine::Texture2D* Take(std::string_view fileName, Engine::TextureFormat format, const Engine::FileStamp& stamp) {
         auto it = entries.find(Key{std::string(fileName), format});
-        if (it == entries.end() || !(it->second.stamp == stamp)) return nullptr;
+        if (it == entries.end() || !(it->second.stamp == stamp)) it = KeepReadAs(fileName, format, stamp);
+        if (it == entries.end()) return nullptr;
         Entry& entry = it->second;
         entry.lastUse = ++uses;
         auto* picture = Engine::Runtime::Current().CreateOwned<Engine::Texture2D>(entry.width, entry.height, format,
@@ -46,14 +47,7 @@ public:
         keptBytes -= entry.Bytes();
         entry = Entry{stamp, picture.Width(), picture.Height(), picture.PixelSnapshot(), ++uses};
         keptBytes += entry.Bytes();
-        // Every level writes pictures of its own that are seldom read again: without a bound they pile up.
-        while (keptBytes > kMaxKeptBytes && entries.size() > 1) {
-            auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-                return a.second.lastUse < b.second.lastUse;
-            });
-            keptBytes -= oldest->second.Bytes();
-            entries.erase(oldest);
-        }
+        Bound();
     }
 
     /// Drops what was decoded from `fileName`, in every format: the file is being replaced.
@@ -79,6 +73,38 @@ private:
         uint64_t lastUse = 0;
         size_t Bytes() const { return pixels ? pixels->size() * sizeof(Engine::Color32) : 0; }
     };
+
+    /// The file as decoded in the other format (the game writes its pictures in one and reads them in another):
+    /// one of the two formats keeps no alpha, so the file decodes opaque either way. Kept; the end when none is.
+    std::map<Key, Entry>::iterator KeepReadAs(std::string_view fileName, Engine::TextureFormat format,
+                                              const Engine::FileStamp& stamp) {
+        auto other = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.first.fileName == fileName && entry.second.stamp == stamp;
+        });
+        if (other == entries.end()) return entries.end();
+        const Key key{std::string(fileName), format};
+        Entry read = other->second;
+        read.pixels =
+            Engine::Texture2D::ReadAs(read.pixels, Engine::TextureFormat::RGBA32, Engine::TextureFormat::RGB24);
+        read.lastUse = ++uses;
+        Entry& entry = entries[key];
+        keptBytes -= entry.Bytes();
+        keptBytes += read.Bytes();
+        entry = std::move(read);
+        Bound();
+        return entries.find(key);
+    }
+
+    // Every level writes pictures of its own that are seldom read again: without a bound they pile up.
+    void Bound() {
+        while (keptBytes > kMaxKeptBytes && entries.size() > 1) {
+            auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            keptBytes -= oldest->second.Bytes();
+            entries.erase(oldest);
+        }
+    }
     // The pictures a level reads again several times over; what was read least lately goes first.
     static constexpr size_t kMaxKeptBytes = size_t{16} << 20;
     std::map<Key, Entry> entries;

@@ -266,24 +266,33 @@ TEST_F(DecodedPictureTest, APictureReadAfterItsWriteLandedIsThePictureWrittenWhi
     const std::string name = "Doll_L5.png";
     const Color32 written{200, 100, 50, 60};
     const Color32 other{10, 20, 30, 255};
+    const Color32 opaque{200, 100, 50, 255};
     struct Case {
         const char* what;
         std::function<void()> meanwhile;  // after the write landed, before the read
+        TextureFormat takenAs;
+        TextureFormat readAs;
         Color32 colour;
         bool shared;  // the picture read shares the written one's pixels
     };
     const Case cases[] = {
-        {"as written", [] {}, written, true},
-        {"replaced on the disk", [&] { ASSERT_TRUE(Engine::Files::Write(name, Png(other, 3))); }, other, false},
+        {"as written", [] {}, TextureFormat::RGBA32, TextureFormat::RGBA32, written, true},
+        {"replaced on the disk", [&] { ASSERT_TRUE(Engine::Files::Write(name, Png(other, 3))); },
+         TextureFormat::RGBA32, TextureFormat::RGBA32, other, false},
+        {"read without its alpha", [] {}, TextureFormat::RGBA32, TextureFormat::RGB24, opaque, false},
+        {"an opaque one read with alpha", [] {}, TextureFormat::RGB24, TextureFormat::RGBA32, opaque, false},
+        {"read without its alpha after it was replaced",
+         [&] { ASSERT_TRUE(Engine::Files::Write(name, Png(other, 3))); }, TextureFormat::RGBA32,
+         TextureFormat::RGB24, other, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Texture2D taken(3, 2, TextureFormat::RGBA32);
+        Engine::Texture2D taken(3, 2, c.takenAs);
         for (Color32& pixel : taken.EditPixels()) pixel = written;
         ASSERT_TRUE(WritePicture(taken, name));
         runtime->Service<Engine::WriteBehind>().Finish();
         c.meanwhile();
-        Engine::Texture2D* read = LoadPicture(name, TextureFormat::RGBA32);
+        Engine::Texture2D* read = LoadPicture(name, c.readAs);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(std::all_of(read->RawPixels().begin(), read->RawPixels().end(),
                                 [&](Color32 pixel) { return pixel == c.colour; }));
