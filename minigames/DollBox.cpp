@@ -53,6 +53,8 @@ constexpr float kPictureDelaySeconds = 1.5f;
 // How much of the level's picture is drawn by the end of its first and second frames.
 constexpr float kPictureFirstPart = 1.0f / 3.0f;
 constexpr float kPictureSecondPart = 2.0f / 3.0f;
+// How much of the client's picture is drawn in the frame before it is read.
+constexpr float kResultPictureFirstPart = 0.5f;
 constexpr Engine::Vector3 kPlaceWithoutBox{0.0f, 1.0f, 0.0f};
 
 // The client's result picture outlives the level (the client brings the doll back), so the box keeps the last
@@ -474,7 +476,7 @@ void DollBox::SavePicture() {
     }
 
     if (dollResultTexture) {
-        StartCoroutine(SaveResultPictureNextFrame());
+        StartCoroutine(DrawAndSaveResultPicture());
     } else {
         savingPictures = false;
     }
@@ -491,9 +493,12 @@ Engine::Routine DollBox::FinishPictureAndSave() {
     SavePicture();
 }
 
-Engine::Routine DollBox::SaveResultPictureNextFrame() {
-    // Both pictures in one frame take longer than a frame may; the boxed doll holds still while the step waits
-    // for the next one, so a frame later it is drawn as it stood.
+Engine::Routine DollBox::DrawAndSaveResultPicture() {
+    // Both pictures in one frame take longer than a frame may, and so does the client's own (a small picture, but
+    // all of the doll's triangles): half of it is drawn a frame later, the rest when it is read the frame after.
+    // The boxed doll holds still while the step waits for the next one, so it is drawn as it stood.
+    co_await Engine::NextFrame();
+    if (Engine::RenderTexture* source = dollResultTexture.Get()) source->DrawFirstPart(kResultPictureFirstPart);
     co_await Engine::NextFrame();
     if (Engine::RenderTexture* source = dollResultTexture.Get()) {
         Engine::Files::CreateDirectory(kResultFolder);
@@ -508,8 +513,9 @@ Engine::Routine DollBox::SaveResultPictureNextFrame() {
 }
 
 Engine::Routine DollBox::FlashGallery(float duration) {
-    // The two pictures take the two frames before: waking the gallery's cells in either would overrun the frame,
-    // and two frames later the flash looks no different.
+    // The client's picture takes the two frames after the level's: waking the gallery's cells in either would
+    // overrun the frame, and three frames later the flash looks no different.
+    co_await Engine::NextFrame();
     co_await Engine::NextFrame();
     co_await Engine::NextFrame();
     GalleryManager* gallery = GalleryManager::instance.Get();

@@ -146,8 +146,8 @@ private:
     Engine::Routine FlashGallery(float duration);
     /// Draws on the picture whose drawing TakePicture began, the next frame, and saves it the frame after.
     Engine::Routine FinishPictureAndSave();
-    /// Writes the client's result picture and hands it to the client manager.
-    Engine::Routine SaveResultPictureNextFrame();
+    /// Draws the client's result picture over the next two frames, writes it and hands it to the client manager.
+    Engine::Routine DrawAndSaveResultPicture();
     bool IsLocked(int boxIndex) const;
     bool ListedForVideo(int boxIndex) const;
 

@@ -127,7 +127,7 @@ TEST_F(DollBoxTest, ALongEnoughSwipeDownPullsTheBoxInAndATapClosesItForThePictur
     ASSERT_TRUE(RunUntil([this] { return box->boxScript->closed; }, 5.0));
     ASSERT_TRUE(RunUntil([] { return Engine::Files::FileExists("Doll_L1.png"); }, 5.0));
     EXPECT_NE(box->RecapPicture(), nullptr);
-    // The client's smaller picture follows a frame later, well before the step moves on.
+    // The client's smaller picture follows two frames later, well before the step moves on.
     EXPECT_TRUE(RunUntil([] { return Engine::Files::FileExists("tempData/tempDollResult"); }, 0.1));
     EXPECT_EQ(Steps()->currentStep.Get(), box.Get());
     ASSERT_TRUE(RunUntil([this] { return Steps()->currentStep.Get() != box.Get(); }, 5.0));
@@ -135,7 +135,7 @@ TEST_F(DollBoxTest, ALongEnoughSwipeDownPullsTheBoxInAndATapClosesItForThePictur
     EXPECT_FALSE(GalleryManager::instance->galleryObj->ActiveSelf()) << "the recap's gallery flash is over";
 }
 
-// The level's picture is saved the frame after it is taken and the client's a frame after that; on a slow device
+// The level's picture is saved two frames after it is taken and the client's two frames after that; on a slow device
 // one frame can outlast the quarter second the step waits after the picture.
 TEST_F(DollBoxTest, AFrameLongerThanTheRecapStillLetsBothPicturesBeSavedFirst) {
     ASSERT_NE(ReachTheBox(0), nullptr);
