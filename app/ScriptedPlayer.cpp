@@ -86,7 +86,8 @@ std::string PlayReport::Summary() const {
 }
 
 std::string PlayReport::SpeedText() const {
-    return fmt::format("Play speed: {:.1f} s of game time in {:.3f} s over {} frames ({:.0f} times real time); "
+    return fmt::format("Play speed: {:.1f} s of game time in {:.3f} s over {} frames, from the boot to the quit's "
+                       "last write ({:.0f} times real time); "
                        "slowest frame {:.3f} ms (frame {}, {}), scene switches aside",
                        gameSeconds, wallSeconds, frames, wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0,
                        slowestFrame.seconds * 1e3, slowestFrame.frame, slowestFrame.where);
@@ -373,6 +374,13 @@ void ScriptedPlayer::PlayCurrentStep(const StepsManager& manager) {
         context.TapKey(static_cast<int>(kDeveloperKey));
         nextPassTapAt = context.stepSeconds + 2.0f;
     }
+}
+
+void ScriptedPlayer::BeforeBoot() { lastLook = std::chrono::steady_clock::now(); }
+
+void ScriptedPlayer::AfterQuit() {
+    if (lastLook == std::chrono::steady_clock::time_point{}) return;
+    report.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - lastLook).count();
 }
 
 bool ScriptedPlayer::AfterFrame() {

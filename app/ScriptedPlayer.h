@@ -102,7 +102,7 @@ struct PlayReport {
     SlowestFrame slowestFrame;
     int64_t frames = 0;
     double gameSeconds = 0.0;  // unscaled game time the run covered
-    double wallSeconds = 0.0;  // real time the frames took
+    double wallSeconds = 0.0;  // real time the frames took (and the boot and the quit, when they were told)
     bool stuck = false;
     std::string reason;
 
@@ -125,6 +125,11 @@ public:
     void AddPlaybook(std::unique_ptr<StepPlaybook> playbook);
     /// Observes the frame just run and queues input; false once done or stuck.
     bool AfterFrame();
+    /// The game is about to boot: the run's real time counts from here, so the first scene's build is in it.
+    void BeforeBoot();
+    /// The game quit: the time since the last frame (the quit's saves and the writes still on their way) is
+    /// added to the run's real time.
+    void AfterQuit();
     const PlayReport& Report() const { return report; }
     /// Game seconds without a new step after which the player gives up.
     float stallLimitSeconds = 120.0f;

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
     Glimmora::ScriptedPlayer player(app.Runtime(), levels, std::cout);
     Glimmora::AddGamePlaybooks(player);
     player.screenshots = screenshots;
+    player.BeforeBoot();
     app.Boot("Loading");
     const int saved = app.Run([&] { return player.AfterFrame(); });
+    player.AfterQuit();
     const Glimmora::PlayReport& report = player.Report();
     Engine::Log::Debug(report.SpeedText());  // wall times differ from run to run: not in the summary
     std::cout << report.Summary() << std::endl;
