@@ -7,13 +7,6 @@
 
 #include <iostream>
 
-// Read by the allocator before its first allocation. A scene's build touches tens of megabytes of fresh heap: in
-// huge pages that is a few hundred page faults instead of thousands. One arena for every thread: the writer then
-// reuses pages the frames already touched, where an arena of its own would fault (and clear) fresh huge pages in
-// the middle of a level.
-extern "C" const char* malloc_conf;
-const char* malloc_conf = "thp:always,metadata_thp:always,narenas:1";
-
 int main(int argc, char** argv) {
     CLI::App cli{"Glimmora: restore, restyle, dress and pose dolls. Runs the game headless from the scene \"Loading\"."};
     Glimmora::GameOptions options;
