@@ -50,9 +50,10 @@ constexpr const char* kResultFolder = "tempData";
 constexpr const char* kResultFile = "tempData/tempDollResult";
 constexpr float kAfterPictureSeconds = 0.25f;
 constexpr float kPictureDelaySeconds = 1.5f;
-// How much of the level's picture is drawn by the end of its first and second frames.
-constexpr float kPictureFirstPart = 1.0f / 3.0f;
-constexpr float kPictureSecondPart = 2.0f / 3.0f;
+// How much of the level's picture is drawn by the end of its first and second frames. The first frame also sets
+// the drawing up (the draw list, the lights, what the rest is checked against), so it draws a little less.
+constexpr float kPictureFirstPart = 0.3f;
+constexpr float kPictureSecondPart = 0.65f;
 // How much of the client's picture is drawn in the frame before it is read.
 constexpr float kResultPictureFirstPart = 0.5f;
 constexpr Engine::Vector3 kPlaceWithoutBox{0.0f, 1.0f, 0.0f};
@@ -442,8 +443,8 @@ void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
 void DollBox::TakePicture() {
     PlaceDollForPicture(recapDollPos.Get());
     if (!takePhoto) {
-        // The level's picture takes most of a frame to draw: a third of it is drawn now, the next third a frame
-        // later and the rest when it is read a frame after that, as the scene stands now.
+        // The level's picture takes most of a frame to draw: about a third of it is drawn now, the next third a
+        // frame later and the rest when it is read a frame after that, as the scene stands now.
         if (Engine::RenderTexture* source = _recapTexture.Get()) source->DrawFirstPart(kPictureFirstPart);
         savingPictures = true;
     }
