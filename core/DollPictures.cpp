@@ -84,8 +84,7 @@ private:
         if (other == entries.end()) return entries.end();
         const Key key{std::string(fileName), format};
         Entry read = other->second;
-        read.pixels =
-            Engine::Texture2D::ReadAs(read.pixels, Engine::TextureFormat::RGBA32, Engine::TextureFormat::RGB24);
+        if (read.pixels) read.pixels = Engine::Texture2D::Opaque(*read.pixels);
         read.lastUse = ++uses;
         Entry& entry = entries[key];
         keptBytes -= entry.Bytes();

@@ -130,15 +130,16 @@ Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureF
 
 Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool isLinear)
     : width(source.width), height(source.height), format(textureFormat), linear(isLinear) {
-    // Never written through while another holder has it: every change copies a shared store first.
-    pixels = std::const_pointer_cast<std::vector<Color32>>(ReadAs(source.Store(), source.format, format));
+    // An RGBA32 reading keeps every channel; an RGB24 one of an RGBA32 store must drop its alpha.
+    if (format == source.format || format == TextureFormat::RGBA32) {
+        pixels = source.Store();
+        return;
+    }
+    pixels = std::const_pointer_cast<std::vector<Color32>>(Opaque(*source.Store()));
 }
 
-std::shared_ptr<const std::vector<Color32>> Texture2D::ReadAs(std::shared_ptr<const std::vector<Color32>> store,
-                                                              TextureFormat from, TextureFormat to) {
-    // An RGBA32 reading keeps every channel; an RGB24 one of an RGBA32 store must drop its alpha.
-    if (from == to || to == TextureFormat::RGBA32 || !store) return store;
-    auto opaque = std::make_shared<std::vector<Color32>>(*store);
+std::shared_ptr<const std::vector<Color32>> Texture2D::Opaque(const std::vector<Color32>& store) {
+    auto opaque = std::make_shared<std::vector<Color32>>(store);
     for (Color32& c : *opaque) c.a = 255;
     return opaque;
 }

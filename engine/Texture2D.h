@@ -52,9 +52,8 @@ public:
     /// A texture of `source`'s size and pixels read as `format` (its filter and wrap modes are the defaults),
     /// sharing its pixel store (copy on write) when the pixels read the same in `format`.
     Texture2D(const Texture2D& source, TextureFormat format, bool linear);
-    /// Pixels stored as `from` read as `to`: the same store when they read the same, else an opaque copy.
-    static std::shared_ptr<const std::vector<Color32>> ReadAs(std::shared_ptr<const std::vector<Color32>> store,
-                                                              TextureFormat from, TextureFormat to);
+    /// A copy of `store` with every pixel made opaque.
+    static std::shared_ptr<const std::vector<Color32>> Opaque(const std::vector<Color32>& store);
 
     int Width() const override { return width; }
     int Height() const override { return height; }
