@@ -261,11 +261,22 @@ void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& 
         std::swap(b, c);
         area = -area;
     }
-    const int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int maxX = std::min(target.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int maxY = std::min(target.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    if (minX > maxX || minY > maxY) return;
+    const float leftmost = std::min({a.x, b.x, c.x}), rightmost = std::max({a.x, b.x, c.x});
+    const float lowest = std::min({a.y, b.y, c.y}), highest = std::max({a.y, b.y, c.y});
+    const int minX = std::max(0, static_cast<int>(std::floor(leftmost)));
+    const int maxX = std::min(target.width - 1, static_cast<int>(std::ceil(rightmost)));
+    const int minY = std::max(0, static_cast<int>(std::floor(lowest)));
+    const int maxY = std::min(target.height - 1, static_cast<int>(std::ceil(highest)));
+    // Only pixels whose centres lie within the corners' extent can be covered; the rest of the box above is a pixel
+    // or two of rows and columns the loop would test for nothing (most of a small triangle's). The box stays the
+    // origin the values are stepped from, so each pixel gets the values it always did; the margin keeps a centre
+    // that rounding in the edge tests lets in.
+    constexpr float kCentreMargin = 1e-3f;
+    const int firstX = std::max(minX, static_cast<int>(std::ceil(leftmost - 0.5f - kCentreMargin)));
+    const int lastX = std::min(maxX, static_cast<int>(std::floor(rightmost - 0.5f + kCentreMargin)));
+    const int firstY = std::max(minY, static_cast<int>(std::ceil(lowest - 0.5f - kCentreMargin)));
+    const int lastY = std::min(maxY, static_cast<int>(std::floor(highest - 0.5f + kCentreMargin)));
+    if (firstX > lastX || firstY > lastY) return;
     ++stats.trianglesRasterized;
 
     // Edge functions: wA belongs to vertex a (the edge b->c), and so on; each is affine in the pixel position.
@@ -307,13 +318,17 @@ void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& 
     };
     const float aInverse = inverseOf(aDx), bInverse = inverseOf(bDx), cInverse = inverseOf(cDx);
     int64_t written = 0;
-    for (int y = minY; y <= maxY; ++y, wARow += aDy, wBRow += bDy, wCRow += cDy) {
+    for (int y = minY; y <= lastY; ++y, wARow += aDy, wBRow += bDy, wCRow += cDy) {
+        if (y < firstY) {
+            for (int k = 0; k < kAttributes; ++k) row[static_cast<size_t>(k)] += dy[static_cast<size_t>(k)];
+            continue;
+        }
         // Each edge bounds the row's run of pixels from one side, and along a row an edge's value only grows or
         // only shrinks, so the covered pixels are one run. Where each edge crosses the row comes from its slope,
         // widened by a pixel against rounding; the run's ends are then moved in to the first and last pixel the
         // exact test covers, and the pixels between need no test.
-        int first = 0;
-        int last = lastColumn;
+        int first = firstX - minX;
+        int last = lastX - minX;
         bool empty = false;
         const auto bound = [&](float w, float d, float inverse, bool tl) {
             if (d == 0.0f) {

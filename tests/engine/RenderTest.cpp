@@ -142,6 +142,58 @@ TEST_F(RenderTest, AFanOfSliversCoversEachPixelOnceWithoutGaps) {
             EXPECT_NEAR(Pixel(x, y).r, 128, 1) << "at " << x << ", " << y;  // interpolated colour: within rounding
 }
 
+TEST_F(RenderTest, TrianglesSmallerThanAPixelCoverEachPixelOnce) {
+    // Grids of cells smaller than a pixel: most triangles hold no pixel centre, and in the aligned grid corners
+    // and edges lie exactly on the centres, which the shared-edge rule must give to exactly one triangle.
+    camera->orthographic = true;
+    camera->orthographicSize = 32.0f;  // one unit per pixel, pixel centres at world (n + 0.5, m + 0.5)
+    struct Grid {
+        float cell;
+        Vector2 origin;
+        int cells;
+    };
+    for (const Grid& grid : {Grid{0.25f, {-4.0f, -4.0f}, 40}, Grid{0.3f, {-3.83f, -4.21f}, 35}}) {
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        const int side = grid.cells + 1;
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i)
+                vertices.emplace_back(grid.origin.x + grid.cell * static_cast<float>(i),
+                                      grid.origin.y + grid.cell * static_cast<float>(j), 0.0f);
+        for (int j = 0; j < grid.cells; ++j)
+            for (int i = 0; i < grid.cells; ++i) {
+                const int corner = j * side + i;
+                triangles.insert(triangles.end(), {corner, corner + side, corner + 1, corner + 1, corner + side,
+                                                   corner + side + 1});
+            }
+        auto* mesh = runtime->CreateOwned<Mesh>();
+        mesh->SetVertices(vertices);
+        mesh->SetTriangles(triangles);
+        GameObject* sheet = GameObject::Create("Sheet");
+        sheet->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        Material* glass = Flat(Color(1, 0, 0, 0.5f));
+        glass->SetRenderQueue(3000);
+        glass->SetFloat("_Cull", 0.0f);
+        sheet->AddComponent<MeshRenderer>()->SetSharedMaterial(glass);
+        Draw();
+        const float extent = grid.cell * static_cast<float>(grid.cells);
+        for (int y = 0; y < target->Height(); ++y)
+            for (int x = 0; x < target->Width(); ++x) {
+                const Vector2 centre(static_cast<float>(x) - 48.0f + 0.5f, static_cast<float>(y) - 32.0f + 0.5f);
+                const Vector2 from = centre - grid.origin;
+                const bool inside = from.x > 0.01f && from.y > 0.01f && from.x < extent - 0.01f && from.y < extent - 0.01f;
+                const bool outside = from.x < -0.01f || from.y < -0.01f || from.x > extent + 0.01f || from.y > extent + 0.01f;
+                if (inside) {
+                    EXPECT_NEAR(Pixel(x, y).r, 128, 1) << "cell " << grid.cell << " at " << x << ", " << y;
+                } else if (outside) {
+                    EXPECT_EQ(Pixel(x, y).r, 0) << "cell " << grid.cell << " at " << x << ", " << y;
+                }
+            }
+        Destroy(sheet);
+        runtime->FlushDestroyed();
+    }
+}
+
 TEST_F(RenderTest, CullingLayersDecideWhichCamerasDraw) {
     GameObject* client = Show(PrimitiveType::Quad, {0, 0, 0}, Flat(Color::Green()));
     client->SetLayer(9);  // "IdleClient"
