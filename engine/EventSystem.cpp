@@ -211,10 +211,12 @@ void EventSystem::UpdateRaycast(PointerEventData& data) const {
 }
 
 void EventSystem::Process() {
+    std::vector<Touch> touches = Input::Touches();
+    // Most frames have no pointer down: the canvases and cells are then placed later in the frame as usual.
+    if (touches.empty()) return;
     for (Canvas* canvas : Canvas::EnabledCanvases()) canvas->Refresh();
     // Cells made since the last pass are hit where they are shown.
     if (auto* layout = Runtime::Current().FindService<UI::LayoutSystem>()) layout->Layout();
-    std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
         PointerEventData& data = pointers[touch.fingerId];
         data.eventSystem = this;
