@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace Engine {
 
@@ -138,6 +139,21 @@ const MeshCollider::Tree* MeshCollider::CurrentTree() const {
     const ObjectId poserId = poser ? poser->Id() : ObjectId{};
     if (tree && tree->mesh == mesh->Id() && tree->poser == poserId && tree->key == key) return tree.get();
 
+    // An unposed mesh's tree serves every collider of that mesh, in every scene: the doll's parts are built into
+    // each scene from meshes made once per runtime. Trees of meshes since destroyed go as others are added.
+    struct Shared {
+        ObjectId mesh;
+        std::shared_ptr<const Tree> tree;
+    };
+    static std::vector<Shared> shared;
+    if (!poser) {
+        const auto found = std::find_if(shared.begin(), shared.end(), [&](const Shared& s) { return s.mesh == mesh->Id(); });
+        if (found != shared.end() && found->tree->key == key) {
+            tree = found->tree;
+            return tree.get();
+        }
+    }
+
     auto built = std::make_shared<Tree>();
     built->mesh = mesh->Id();
     built->poser = poserId;
@@ -147,6 +163,10 @@ const MeshCollider::Tree* MeshCollider::CurrentTree() const {
     built->indices = mesh->Triangles();
     built->Build();
     tree = std::move(built);
+    if (!poser) {
+        std::erase_if(shared, [&](const Shared& s) { return s.mesh == mesh->Id() || !ObjectRegistry::Resolve(s.mesh); });
+        shared.push_back({mesh->Id(), tree});
+    }
     return tree.get();
 }
 

@@ -173,6 +173,38 @@ TEST_F(PhysicsTest, RaysFollowTheObjectsTransform) {
     EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, CollidersOfOneMeshHitItAsItIsNowWhicheverAskedFirst) {
+    auto* mesh = runtime->CreateOwned<Mesh>();
+    Primitives::BuildQuad(*mesh);
+    const auto colliderAt = [&](float x) {
+        GameObject* object = GameObject::Create("Panel");
+        object->GetTransform()->SetPosition({x, 0, 0});
+        object->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+        return object;
+    };
+    const auto distanceAt = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(Ray({x, 0, -5}, {0, 0, 1}), hit) ? hit.distance : -1.0f;
+    };
+    GameObject* first = colliderAt(0.0f);
+    EXPECT_NEAR(distanceAt(0.0f), 5.0f, 1e-4f);
+
+    // Moved back a unit after the first collider was asked; the second is asked first after the change.
+    std::vector<Vector3> moved = mesh->Vertices();
+    for (Vector3& v : moved) v.z += 1.0f;
+    mesh->SetVertices(moved);
+    colliderAt(10.0f);
+    EXPECT_NEAR(distanceAt(10.0f), 6.0f, 1e-4f);
+    EXPECT_NEAR(distanceAt(0.0f), 6.0f, 1e-4f);
+
+    // A collider made after the others are gone still sees the mesh as it is.
+    Destroy(first);
+    runtime->FlushDestroyed();
+    colliderAt(20.0f);
+    EXPECT_NEAR(distanceAt(20.0f), 6.0f, 1e-4f);
+    EXPECT_NEAR(distanceAt(0.0f), -1.0f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, BlendShapesMoveTheMeshColliderHit) {
     auto* mesh = runtime->CreateOwned<Mesh>();
     Primitives::BuildQuad(*mesh);
