@@ -9,7 +9,11 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -91,6 +95,21 @@ void ScaleBilinear(const std::vector<Color32>& source, int sourceWidth, int sour
     }
 }
 
+/// `count` texels of `from` with their alpha set to full, into `to` (which may be `from`). Done a word per texel,
+/// which vectorises where the byte-by-byte loop does not: whole pictures go through here when read as RGB.
+void CopyOpaque(const Color32* from, Color32* to, size_t count) {
+    static_assert(sizeof(Color32) == 4 && offsetof(Color32, a) == 3);
+    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        word |= kAlpha;
+        std::memcpy(static_cast<void*>(to + i), &word, sizeof word);
+    }
+}
+
+void SetOpaque(std::vector<Color32>& texels) { CopyOpaque(texels.data(), texels.data(), texels.size()); }
+
 }  // namespace
 
 Texture2D::Texture2D(int textureWidth, int textureHeight, TextureFormat textureFormat, bool, bool isLinear)
@@ -139,8 +158,8 @@ Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool 
 }
 
 std::shared_ptr<const std::vector<Color32>> Texture2D::Opaque(const std::vector<Color32>& store) {
-    auto opaque = std::make_shared<std::vector<Color32>>(store);
-    for (Color32& c : *opaque) c.a = 255;
+    auto opaque = std::make_shared<std::vector<Color32>>(store.size());
+    CopyOpaque(store.data(), opaque->data(), store.size());
     return opaque;
 }
 
@@ -153,8 +172,7 @@ void Texture2D::Fill(const Color32& value) {
 Color32 Texture2D::Blank() const { return format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0}; }
 
 void Texture2D::Take(std::vector<Color32> texels) const {
-    if (format == TextureFormat::RGB24)
-        for (Color32& c : texels) c.a = 255;
+    if (format == TextureFormat::RGB24) SetOpaque(texels);
     pixels = std::make_shared<std::vector<Color32>>(std::move(texels));
     drawLater = nullptr;
 }
@@ -308,8 +326,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     }
     std::vector<Color32>& out = Writable();
     std::copy(colors.begin(), colors.end(), out.begin());
-    if (format == TextureFormat::RGB24)
-        for (Color32& c : out) c.a = 255;
+    if (format == TextureFormat::RGB24) SetOpaque(out);
     ++version;
 }
 
