@@ -251,16 +251,16 @@ bool IsTopLeft(float dx, float dy) { return dy < 0.0f || (dy == 0.0f && dx < 0.0
 // One body per kind of surface: the per-pixel loop then carries only the values its kind reads, which keeps them
 // in registers (the picture at the end of a level is drawn within a frame).
 template <bool kTextured, bool kFog, bool kBlend>
-void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& surface, const Target& target,
-                 SoftwareRenderer::Stats& stats) {
-    float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+void RasterizeAs(const ScreenVertex& a, const ScreenVertex& first, const ScreenVertex& second, const Surface& surface,
+                 const Target& target, SoftwareRenderer::Stats& stats) {
+    float area = (first.x - a.x) * (second.y - a.y) - (second.x - a.x) * (first.y - a.y);
     if (!(std::fabs(area) > 1e-12f) || !std::isfinite(area)) return;  // also drops broken (NaN) vertices
     const bool front = area < 0.0f;  // clockwise on screen
     if ((surface.cull == 2 && !front) || (surface.cull == 1 && front)) return;
-    if (area < 0.0f) {
-        std::swap(b, c);
-        area = -area;
-    }
+    // Counter-clockwise by choosing which corner is which rather than copying corners: most calls end above.
+    const ScreenVertex& b = front ? second : first;
+    const ScreenVertex& c = front ? first : second;
+    area = std::fabs(area);
     const float leftmost = std::min({a.x, b.x, c.x}), rightmost = std::max({a.x, b.x, c.x});
     const float lowest = std::min({a.y, b.y, c.y}), highest = std::max({a.y, b.y, c.y});
     const int minX = std::max(0, static_cast<int>(std::floor(leftmost)));
@@ -422,7 +422,7 @@ void RasterizeAs(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Surface& 
 
 void Rasterize(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, const Surface& surface,
                const Target& target, SoftwareRenderer::Stats& stats) {
-    using Body = void (*)(ScreenVertex, ScreenVertex, ScreenVertex, const Surface&, const Target&,
+    using Body = void (*)(const ScreenVertex&, const ScreenVertex&, const ScreenVertex&, const Surface&, const Target&,
                           SoftwareRenderer::Stats&);
     static constexpr Body kBodies[8] = {
         RasterizeAs<false, false, false>, RasterizeAs<false, false, true>, RasterizeAs<false, true, false>,
