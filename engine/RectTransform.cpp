@@ -46,6 +46,7 @@ void RectTransform::SetLayout(const Vector2& newAnchorMin, const Vector2& newAnc
     Vector2 anchored = AnchoredPosition();
     Rect oldRect = RectIn(parentRect);
     ++layoutVersion;
+    if (readByLayout) ++layoutInputVersion;
     anchorMin = newAnchorMin;
     anchorMax = newAnchorMax;
     pivot = newPivot;

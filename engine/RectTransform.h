@@ -54,10 +54,17 @@ public:
     /// Tells every rectangle that some parent changed (re-parenting, copying), so none answers a kept rectangle.
     static void HierarchyChanged() {
         ++layoutVersion;
+        ++layoutInputVersion;
         Structure::Changed();
     }
     /// Bumped by every change of any rectangle's layout or of the hierarchy.
     static uint64_t LayoutVersion() { return layoutVersion; }
+    /// Bumped by changes of the hierarchy and of the rectangles marked as read by the layout pass: a bar's fill
+    /// or a slider moving each frame does not call for a pass.
+    static uint64_t LayoutInputVersion() { return layoutInputVersion; }
+    /// Marks the rectangle as one the layout pass reads (a layout controller's, one it places, or a parent whose
+    /// size a controller's follows). Kept once set: a mark left over only costs a pass.
+    void MarkReadByLayout() const { readByLayout = true; }
 
     const Vector2& AnchorMin() const { return anchorMin; }
     /// Moves the anchors; the anchored position and size delta stay, so the rectangle moves and may resize.
@@ -126,6 +133,8 @@ private:
     // A rectangle follows from the anchors, pivots and sizes of its whole parent chain, and the layout pass asks for
     // it again and again: it is kept until any rectangle's layout or any parent anywhere changes.
     static inline uint64_t layoutVersion = 1;
+    static inline uint64_t layoutInputVersion = 1;
+    mutable bool readByLayout = false;
     mutable Kept<Rect> kept;
     // The nearest canvas, kept against the Structure version it was found at.
     mutable Kept<Canvas*> keptCanvas;

@@ -26,7 +26,7 @@ void LayoutSystem::Remove(const LayoutController* controller) {
 
 void LayoutSystem::ReadInputs(Inputs& into) const {
     into.structure = Structure::Version();
-    into.rects = RectTransform::LayoutVersion();
+    into.rects = RectTransform::LayoutInputVersion();
     into.placed = Transform::PlacedMoves();
     into.controllerList = controllerListVersion;
     into.settings.clear();
@@ -57,8 +57,15 @@ void LayoutSystem::RunPass(const Transform* root) {
         if (!controller || controller->IsMarkedForDestroy() || !controller->IsActiveAndEnabled()) continue;
         Transform* transform = controller->GetRectTransform();
         if (!transform || (root && !transform->IsChildOf(root))) continue;
+        // What the pass reads: the controller's rectangle, those it places, and every parent whose size its own
+        // rectangle may follow. Changes of any other rectangle leave the pass's inputs as they were.
+        for (Transform* child : transform->Children())
+            if (const RectTransform* rect = RectTransform::Of(child)) rect->MarkReadByLayout();
         int depth = 0;
-        for (const Transform* t = transform->Parent(); t; t = t->Parent()) ++depth;
+        for (const Transform* t = transform; t; t = t->Parent()) {
+            if (const RectTransform* rect = RectTransform::Of(t)) rect->MarkReadByLayout();
+            if (t != transform) ++depth;
+        }
         live.push_back({controller, depth});
     }
     if (live.empty()) return;

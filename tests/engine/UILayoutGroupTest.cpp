@@ -266,6 +266,38 @@ TEST_F(UILayoutGroupTest, ASettledLayoutIsRedoneAfterAnyChangeItReads) {
     }
 }
 
+TEST_F(UILayoutGroupTest, ARowFollowsTheSizeOfEveryParentItStretchesWith) {
+    // Holder > Frame > Row, each stretched over its parent, the row's cells aligned right: resizing the holder
+    // resizes the row two levels down, which moves the cells. Beside it a bar's fill changes every frame, which
+    // no layout reads.
+    RectTransform* holder = Place("Holder", canvasObject, {0.0f, 0.0f}, {600.0f, 200.0f});
+    const auto stretched = [](const std::string& name, GameObject* parent) {
+        RectTransform* rect = Place(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        return rect;
+    };
+    RectTransform* frame = stretched("Frame", holder->GetGameObject());
+    auto* row = stretched("Row", frame->GetGameObject())->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->childAlignment = LayoutGroup::Alignment::UpperRight;
+    std::vector<RectTransform*> cells = Cells(row, 2);
+    RectTransform* bar = Place("Bar", canvasObject, {0.0f, -300.0f}, {400.0f, 20.0f});
+    RectTransform* fill = stretched("Fill", bar->GetGameObject());
+    Frames(2);
+    ExpectPlaced(cells[0], {400.0f, 0.0f, 100.0f, 80.0f});
+    for (const float width : {800.0f, 300.0f}) {
+        SCOPED_TRACE(width);
+        fill->SetAnchorMax({width / 1000.0f, 1.0f});
+        Frames(1);
+        holder->SetSizeDelta({width, 200.0f});
+        fill->SetAnchorMax({0.5f, 1.0f});
+        Frames(1);
+        ExpectPlaced(cells[0], {width - 200.0f, 0.0f, 100.0f, 80.0f});
+        ExpectPlaced(cells[1], {width - 100.0f, 0.0f, 100.0f, 80.0f});
+    }
+}
+
 /// A horizontal scroll view whose content holds a row of cells and grows with it, as the customization rows are.
 class LayoutScrollTest : public UILayoutGroupTest {
 protected:
