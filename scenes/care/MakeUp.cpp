@@ -167,6 +167,15 @@ public:
         const Color iris = TintOf(Items() ? &ItemList::eyeballList : nullptr, index, Color(0.3f, 0.5f, 0.86f, 1.0f));
         constexpr int kWidth = 96;
         constexpr int kHeight = 48;
+        // Four colours, converted once: white, the iris's rim, the iris and the pupil.
+        const auto opaque = [](Color c) {
+            c.a = 1.0f;
+            return Engine::Color32::From(c);
+        };
+        const Engine::Color32 white = opaque(Color(0.97f, 0.97f, 0.98f, 1.0f));
+        const Engine::Color32 rim = opaque(iris * 0.55f);
+        const Engine::Color32 inner = opaque(iris);
+        const Engine::Color32 pupil = opaque(Color(0.04f, 0.04f, 0.08f, 1.0f));
         std::vector<Engine::Color32> texels;
         texels.reserve(static_cast<size_t>(kWidth) * static_cast<size_t>(kHeight));
         for (int y = 0; y < kHeight; ++y)
@@ -174,11 +183,10 @@ public:
                 const float around = ((static_cast<float>(x) + 0.5f) / kWidth - 0.5f) * 6.2832f;
                 const float up = ((static_cast<float>(y) + 0.5f) / kHeight - 0.5f) * 3.1416f;
                 const float d = std::sqrt(around * around + up * up);
-                Color c(0.97f, 0.97f, 0.98f, 1.0f);
-                if (d < 0.62f) c = d > 0.52f ? iris * 0.55f : iris;
-                if (d < 0.27f) c = Color(0.04f, 0.04f, 0.08f, 1.0f);
-                c.a = 1.0f;
-                texels.push_back(Engine::Color32::From(c));
+                Engine::Color32 c = white;
+                if (d < 0.62f) c = d > 0.52f ? rim : inner;
+                if (d < 0.27f) c = pupil;
+                texels.push_back(c);
             }
         auto* picture = runtime.CreateOwned<Texture2D>(kWidth, kHeight, Engine::TextureFormat::RGBA32, std::move(texels));
         picture->SetName(fmt::format("Eye Ball {}", index + 1));
