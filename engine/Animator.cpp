@@ -270,7 +270,8 @@ bool Animator::StepLayer(const AnimatorController& source, size_t layerIndex, fl
     const bool fresh = layers[layerIndex].fresh;
     layers[layerIndex].time = now;
     layers[layerIndex].fresh = false;
-    if (!FireEvents(state, before, now, fresh, serial)) return false;
+    // Most states have no events: asked here, that costs no call each frame.
+    if (!state.events.empty() && !FireEvents(state, before, now, fresh, serial)) return false;
 
     if (layers[layerIndex].transition >= 0) {
         LayerPlay& play = layers[layerIndex];
@@ -280,7 +281,8 @@ bool Animator::StepLayer(const AnimatorController& source, size_t layerIndex, fl
         play.nextTime += NormalizedStep(next, seconds);
         play.nextFresh = false;
         play.transitionElapsed += seconds;
-        if (!FireEvents(next, nextBefore, layers[layerIndex].nextTime, nextFresh, serial)) return false;
+        if (!next.events.empty() && !FireEvents(next, nextBefore, layers[layerIndex].nextTime, nextFresh, serial))
+            return false;
         LayerPlay& done = layers[layerIndex];
         if (done.transitionElapsed < layer.transitions[done.transition].duration) return true;
         const int left = done.state;
