@@ -70,8 +70,9 @@ void ParticleSystem::Watch() { Runtime::Current().Service<ParticleSystemManager>
 
 void ParticleSystem::Step(float seconds) {
     if (state == PlayState::Paused || seconds < 0.0f) return;
-    // Most steps end no particle's life: the ended are counted on the way, and only then looked for.
-    size_t ended = 0;
+    // Most steps end no particle's life: the ended are counted on the way, and only then looked for. Counted in
+    // 32 bits (no more than maxParticles live), which keeps four particles to a vector step.
+    uint32_t ended = 0;
     for (float& left : particles) {
         left -= seconds;
         ended += left <= 0.0f ? 1 : 0;
