@@ -134,10 +134,6 @@ Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3
     return m;
 }
 
-Vector3 TransformPoint(const Matrix4x4& m, const Vector3& point) { return Vector3(m * Vector4(point, 1.0f)); }
-Vector3 TransformDirection(const Matrix4x4& m, const Vector3& direction) {
-    return Vector3(m * Vector4(direction, 0.0f));
-}
 
 std::string ToString(const Vector3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 std::string ToString(const Color& c) {

@@ -92,8 +92,11 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 
 /// Translation, rotation and scale as a matrix (scale first, then rotation, then translation).
 Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
-Vector3 TransformPoint(const Matrix4x4& m, const Vector3& point);
-Vector3 TransformDirection(const Matrix4x4& m, const Vector3& direction);
+// Inline: hit tests and vertex loops call these per corner and per vertex.
+inline Vector3 TransformPoint(const Matrix4x4& m, const Vector3& point) { return Vector3(m * Vector4(point, 1.0f)); }
+inline Vector3 TransformDirection(const Matrix4x4& m, const Vector3& direction) {
+    return Vector3(m * Vector4(direction, 0.0f));
+}
 
 std::string ToString(const Vector3& v);
 std::string ToString(const Color& c);
