@@ -118,7 +118,10 @@ void RemoveLeftovers(int folderFd, const std::filesystem::path& file) {
 /// quotes). Any other byte takes the library's path, which also replaces bytes that are not UTF-8 rather than
 /// losing every other value to an exception.
 void AppendString(std::string& out, const std::string& text) {
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    // Every byte folded together, which vectorises (a search that stops at the first does not).
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    if (bits >= 0x80) {
         out += FileJson(text).dump(-1, ' ', false, FileJson::error_handler_t::replace);
         return;
     }
