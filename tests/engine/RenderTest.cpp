@@ -66,6 +66,19 @@ protected:
     void Draw() {
         camera->Render();
     }
+    /// A mesh of half-transparent red, both sides drawn: over black it reads 128 where drawn once, 192 twice.
+    GameObject* ShowHalfRedGlass(const char* name, const std::vector<Vector3>& vertices, const std::vector<int>& triangles) {
+        auto* mesh = runtime->CreateOwned<Mesh>();
+        mesh->SetVertices(vertices);
+        mesh->SetTriangles(triangles);
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        Material* glass = Flat(Color(1, 0, 0, 0.5f));
+        glass->SetRenderQueue(3000);
+        glass->SetFloat("_Cull", 0.0f);
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(glass);
+        return object;
+    }
 };
 
 TEST_F(RenderTest, PrimitivesAppearWhereTheProjectionPutsThem) {
@@ -127,15 +140,7 @@ TEST_F(RenderTest, AFanOfSliversCoversEachPixelOnceWithoutGaps) {
         vertices.push_back(centre + Vector3(std::cos(angle), std::sin(angle), 0.0f) * kRadius);
         triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % kSlivers});
     }
-    auto* mesh = runtime->CreateOwned<Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    GameObject* fan = GameObject::Create("Fan");
-    fan->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    Material* glass = Flat(Color(1, 0, 0, 0.5f));
-    glass->SetRenderQueue(3000);
-    glass->SetFloat("_Cull", 0.0f);
-    fan->AddComponent<MeshRenderer>()->SetSharedMaterial(glass);
+    ShowHalfRedGlass("Fan", vertices, triangles);
     Draw();
     for (int y = 0; y < target->Height(); ++y)
         for (int x = 0; x < target->Width(); ++x)
@@ -166,15 +171,7 @@ TEST_F(RenderTest, TrianglesSmallerThanAPixelCoverEachPixelOnce) {
                 triangles.insert(triangles.end(), {corner, corner + side, corner + 1, corner + 1, corner + side,
                                                    corner + side + 1});
             }
-        auto* mesh = runtime->CreateOwned<Mesh>();
-        mesh->SetVertices(vertices);
-        mesh->SetTriangles(triangles);
-        GameObject* sheet = GameObject::Create("Sheet");
-        sheet->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-        Material* glass = Flat(Color(1, 0, 0, 0.5f));
-        glass->SetRenderQueue(3000);
-        glass->SetFloat("_Cull", 0.0f);
-        sheet->AddComponent<MeshRenderer>()->SetSharedMaterial(glass);
+        GameObject* sheet = ShowHalfRedGlass("Sheet", vertices, triangles);
         Draw();
         const float extent = grid.cell * static_cast<float>(grid.cells);
         for (int y = 0; y < target->Height(); ++y)
