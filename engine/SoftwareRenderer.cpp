@@ -16,8 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -112,8 +117,47 @@ SoftwareRenderer::Stats lastStats;
 
 Ref<RenderTexture> screenTexture;
 
+#if defined(__SSE2__)
+// A pixel's four channels in one register: the same products, sums and truncation as ToByte per channel, in
+// about a third of the instructions of the pixel loops' stores. A NaN channel reads as 0 either way.
+__m128 Clamped(__m128 v) { return _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f)); }
+
+Color32 ToColor32(__m128 v) {
+    const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(Clamped(v), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+    const int packed = _mm_cvtsi128_si32(bytes);
+    Color32 out;
+    std::memcpy(static_cast<void*>(&out), &packed, sizeof out);
+    return out;
+}
+#else
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+#endif
+
+/// The opaque pixel {r, g, b} as bytes.
+Color32 OpaqueTexel(float r, float g, float b) {
+#if defined(__SSE2__)
+    return ToColor32(_mm_set_ps(1.0f, b, g, r));
+#else
+    return {ToByte(r), ToByte(g), ToByte(b), 255};
+#endif
+}
+
+/// {r, g, b} at `alpha` over `under`.
+Color32 BlendedTexel(float r, float g, float b, float alpha, Color32 under) {
+#if defined(__SSE2__)
+    int word;
+    std::memcpy(&word, &under, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    const __m128 below = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(lanes), _mm_set1_ps(kInv255)), _mm_set1_ps(1.0f - alpha));
+    return ToColor32(_mm_add_ps(_mm_mul_ps(_mm_set_ps(1.0f, b, g, r), _mm_set1_ps(alpha)), below));
+#else
+    return {ToByte(r * alpha + under.r * kInv255 * (1.0f - alpha)), ToByte(g * alpha + under.g * kInv255 * (1.0f - alpha)),
+            ToByte(b * alpha + under.b * kInv255 * (1.0f - alpha)), ToByte(alpha + under.a * kInv255 * (1.0f - alpha))};
+#endif
 }
 
 Surface MakeSurface(const Material& material, const RenderTexture& target) {
@@ -405,13 +449,9 @@ void RasterizeAs(const ScreenVertex& a, const ScreenVertex& first, const ScreenV
             Color32& out = t.color[index];
             if constexpr (kBlend) {
                 const float alpha = std::clamp(s.baseA * ta, 0.0f, 1.0f);
-                const Color32 under = out;
-                out = {ToByte(r * alpha + under.r * kInv255 * (1.0f - alpha)),
-                       ToByte(g * alpha + under.g * kInv255 * (1.0f - alpha)),
-                       ToByte(bl * alpha + under.b * kInv255 * (1.0f - alpha)),
-                       ToByte(alpha + under.a * kInv255 * (1.0f - alpha))};
+                out = BlendedTexel(r, g, bl, alpha, out);
             } else {
-                out = {ToByte(r), ToByte(g), ToByte(bl), 255};
+                out = OpaqueTexel(r, g, bl);
                 t.depth[index] = z;
             }
             ++written;
