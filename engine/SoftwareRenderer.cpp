@@ -124,8 +124,8 @@ __m128 Clamped(__m128 v) { return _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _m
 
 Color32 ToColor32(__m128 v) {
     const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(Clamped(v), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
-    const int packed = _mm_cvtsi128_si32(bytes);
+    const __m128i halves = _mm_packs_epi32(whole, whole);  // 0..255 fit both narrowings unchanged
+    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
     Color32 out;
     std::memcpy(static_cast<void*>(&out), &packed, sizeof out);
     return out;

@@ -443,8 +443,9 @@ void DollBox::PlaceDollForPicture(Engine::Transform* place) const {
 void DollBox::TakePicture() {
     PlaceDollForPicture(recapDollPos.Get());
     if (!takePhoto) {
-        // The level's picture takes most of a frame to draw: about a third of it is drawn now, the next third a
-        // frame later and the rest when it is read a frame after that, as the scene stands now.
+        // The level's picture takes most of a frame to draw: a first part is drawn now, more of it a frame later
+        // and the rest when it is read a frame after that (kPictureFirstPart, kPictureSecondPart), as the scene
+        // stands now.
         if (Engine::RenderTexture* source = _recapTexture.Get()) source->DrawFirstPart(kPictureFirstPart);
         savingPictures = true;
     }
