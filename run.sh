@@ -30,9 +30,30 @@ verb="${1:-}"
 case "$verb" in
     play)
         install_missing "${PACKAGES[@]}"
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLIMMORA_TESTS=OFF >/dev/null
-        cmake --build build/release --target glimmora -j "$(jobs)"
-        exec ./build/release/glimmora play "$@"
+        release=build/release
+        configure() { cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLIMMORA_TESTS=OFF "$@" >/dev/null; }
+        # The release build is profile-guided: once per build folder and compiler, a counting build plays twenty
+        # levels (a few seconds), and the build after lays the code out for what that run did.
+        stamp="$release/profile/trained"
+        compiler="$(c++ --version | head -n 1)"
+        if [ "$(cat "$stamp" 2>/dev/null)" != "$compiler" ]; then
+            echo "Building once with counters and playing twenty levels, for a profile-guided build"
+            rm -rf "$release/profile"
+            configure -DGLIMMORA_PROFILE=generate -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF
+            cmake --build "$release" --target glimmora -j "$(jobs)"
+            training="$(mktemp -d)"
+            if ! "./$release/glimmora" --seed 1 --date 2026-03-14T09:00 play --levels 20 --fixed-step \
+                    --data-dir "$training/data" >"$training/log" 2>&1; then
+                tail -n 40 "$training/log"
+                echo "the counting run failed (its data folder is $training/data)" >&2
+                exit 1
+            fi
+            rm -rf "$training"
+            echo "$compiler" >"$stamp"
+        fi
+        configure -DGLIMMORA_PROFILE=use -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
+        cmake --build "$release" --target glimmora -j "$(jobs)"
+        exec "./$release/glimmora" play "$@"
         ;;
     test)
         install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
