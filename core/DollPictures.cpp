@@ -84,7 +84,7 @@ private:
         if (other == entries.end()) return entries.end();
         const Key key{std::string(fileName), format};
         Entry read = other->second;
-        if (read.pixels) read.pixels = Engine::Texture2D::Opaque(*read.pixels);
+        read.pixels = Engine::Texture2D::Opaque(std::move(read.pixels));
         read.lastUse = ++uses;
         Entry& entry = entries[key];
         keptBytes -= entry.Bytes();

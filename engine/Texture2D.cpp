@@ -154,12 +154,24 @@ Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool 
         pixels = source.Store();
         return;
     }
-    pixels = std::const_pointer_cast<std::vector<Color32>>(Opaque(*source.Store()));
+    pixels = std::const_pointer_cast<std::vector<Color32>>(Opaque(source.Store()));
 }
 
-std::shared_ptr<const std::vector<Color32>> Texture2D::Opaque(const std::vector<Color32>& store) {
-    auto opaque = std::make_shared<std::vector<Color32>>(store.size());
-    CopyOpaque(store.data(), opaque->data(), store.size());
+std::shared_ptr<const std::vector<Color32>> Texture2D::Opaque(std::shared_ptr<const std::vector<Color32>> store) {
+    if (!store) return store;
+    // Most stores read this way decoded from files without alpha: reading them costs far less than a copy's
+    // fresh pages.
+    static_assert(sizeof(Color32) == 4 && offsetof(Color32, a) == 3);
+    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    uint32_t common = kAlpha;
+    for (const Color32& texel : *store) {
+        uint32_t word;
+        std::memcpy(&word, &texel, sizeof word);
+        common &= word;
+    }
+    if ((common & kAlpha) == kAlpha) return store;
+    auto opaque = std::make_shared<std::vector<Color32>>(store->size());
+    CopyOpaque(store->data(), opaque->data(), store->size());
     return opaque;
 }
 

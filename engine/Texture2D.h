@@ -52,8 +52,8 @@ public:
     /// A texture of `source`'s size and pixels read as `format` (its filter and wrap modes are the defaults),
     /// sharing its pixel store (copy on write) when the pixels read the same in `format`.
     Texture2D(const Texture2D& source, TextureFormat format, bool linear);
-    /// A copy of `store` with every pixel made opaque.
-    static std::shared_ptr<const std::vector<Color32>> Opaque(const std::vector<Color32>& store);
+    /// `store` with every pixel opaque: `store` itself when it is already, else a copy made so.
+    static std::shared_ptr<const std::vector<Color32>> Opaque(std::shared_ptr<const std::vector<Color32>> store);
 
     int Width() const override { return width; }
     int Height() const override { return height; }

@@ -453,6 +453,28 @@ TEST_F(TextureTest, AScaledCopyIsSharedUntilEitherSideChanges) {
     EXPECT_TRUE(resized->SharesPixelsWith(*source));
 }
 
+TEST_F(TextureTest, AnOpaqueReadingSharesOnlyPixelsThatAreOpaqueAlready) {
+    struct Case {
+        const char* name;
+        uint8_t lastAlpha;  // the last texel's: a single translucent texel must not be shared
+        bool shared;
+    };
+    for (const Case& c : {Case{"all opaque", 255, true}, Case{"one translucent", 254, false}}) {
+        SCOPED_TRACE(c.name);
+        auto* source = runtime->CreateOwned<Texture2D>(5, 3, TextureFormat::RGBA32);
+        std::vector<Color32> texels(15, Color32{10, 20, 30, 255});
+        texels.back().a = c.lastAlpha;
+        source->SetPixels32(texels);
+        auto* reading = runtime->CreateOwned<Texture2D>(*source, TextureFormat::RGB24, false);
+        EXPECT_EQ(reading->SharesPixelsWith(*source), c.shared);
+        for (const Color32& texel : reading->RawPixels()) EXPECT_EQ(texel.a, 255);
+        EXPECT_EQ(source->RawPixels().back().a, c.lastAlpha) << "the source keeps its alpha";
+
+        reading->SetPixel(0, 0, Color::Red());
+        EXPECT_EQ(source->RawPixels().front(), (Color32{10, 20, 30, 255})) << "an edit of the reading is its own";
+    }
+}
+
 TEST_F(TextureTest, PixelsMadeTheirOwnAheadAreNoChangeAndLaterEditsStayOwn) {
     Texture2D* source = Gradient(*runtime, 8, 8, TextureFormat::RGBA32);
     auto* layer = runtime->CreateOwned<Texture2D>(1, 1, TextureFormat::RGBA32);
