@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libsimdjson-dev libfmt-dev libcli11-dev libstb-dev
-          libdeflate-dev libjemalloc-dev libgtest-dev libgmock-dev libbenchmark-dev python3)
+          libdeflate-dev libxxhash-dev libjemalloc-dev libgtest-dev libgmock-dev libbenchmark-dev python3)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {

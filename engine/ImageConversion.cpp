@@ -6,6 +6,7 @@
 
 #include <libdeflate.h>
 #include <stb/stb_image.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <bit>
@@ -297,21 +298,21 @@ std::vector<uint8_t> EncodePixels(const std::vector<Color32>& pixels, int pictur
 
 /// The pictures encoded last and their files, for every thread that encodes: a level saves many pictures that are
 /// pixel for pixel ones saved before (plain layers, a look left as it was), and encoding is nearly all of a
-/// picture's cost. Each is kept as a copy of its pixels, compared whole before its file is reused, so no texture's
-/// store is held and a hash collision cannot hand out another picture's file.
+/// picture's cost. Each is known by a 128-bit hash of all its pixels (two different pictures share one with a
+/// chance of about 2^-128), with its size and format. A copy of each picture's pixels, compared whole, cost a
+/// megabyte of fresh memory per picture in time the frames lend the writer. No texture's store is held.
 class RecentEncodings {
 public:
     std::vector<uint8_t> Encode(const std::vector<Color32>& pixels, int width, int height, TextureFormat format,
                                 std::string& error) {
         const size_t count = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
         if (count == 0 || pixels.size() < count) return EncodePixels(pixels, width, height, format, error);
-        const std::string_view used(reinterpret_cast<const char*>(pixels.data()), count * sizeof(Color32));
-        const size_t hash = SampledHash(pixels.data(), count);
+        const XXH128_hash_t hash = XXH3_128bits(pixels.data(), count * sizeof(Color32));
         {
             std::lock_guard lock(mutex);
             for (auto it = kept.begin(); it != kept.end(); ++it) {
-                if (it->hash != hash || it->width != width || it->height != height || it->format != format ||
-                    it->pixels != used)
+                if (!XXH128_isEqual(it->hash, hash) || it->width != width || it->height != height ||
+                    it->format != format)
                     continue;
                 kept.splice(kept.begin(), kept, it);
                 return kept.front().png;
@@ -320,37 +321,23 @@ public:
         std::vector<uint8_t> png = EncodePixels(pixels, width, height, format, error);
         if (png.empty()) return png;
         std::lock_guard lock(mutex);
-        kept.push_front({hash, width, height, format, std::string(used), png});
-        keptBytes += used.size();
+        kept.push_front({hash, width, height, format, png});
+        keptBytes += png.size();
         while (keptBytes > kMaxKeptBytes && kept.size() > 1) {
-            keptBytes -= kept.back().pixels.size();
+            keptBytes -= kept.back().png.size();
             kept.pop_back();
         }
         return png;
     }
 
 private:
-    /// A hash of an even spread of the pixels: only a filter before the whole comparison, and far cheaper than
-    /// hashing every byte of every picture.
-    static size_t SampledHash(const Color32* pixels, size_t count) {
-        constexpr size_t kSamples = 4096;
-        const size_t stride = std::max<size_t>(1, count / kSamples);
-        std::vector<Color32> picked;
-        picked.reserve(count / stride + 1);
-        for (size_t i = 0; i < count; i += stride) picked.push_back(pixels[i]);
-        picked.push_back(pixels[count - 1]);
-        return std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(picked.data()), picked.size() * sizeof(Color32)));
-    }
-
-    // A level's pictures several times over.
-    static constexpr size_t kMaxKeptBytes = size_t{16} << 20;
+    // Files of several levels' pictures.
+    static constexpr size_t kMaxKeptBytes = size_t{4} << 20;
     struct Entry {
-        size_t hash;
+        XXH128_hash_t hash;
         int width;
         int height;
         TextureFormat format;
-        std::string pixels;
         std::vector<uint8_t> png;
     };
     std::mutex mutex;
