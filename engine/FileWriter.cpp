@@ -7,6 +7,8 @@
 #include <exception>
 #include <utility>
 
+#include <xxhash.h>
+
 namespace Engine {
 
 FileWriter::~FileWriter() {
@@ -89,32 +91,27 @@ bool FileWriter::Lend(std::chrono::steady_clock::time_point deadline) {
 
 namespace {
 // A few levels' pictures.
-constexpr size_t kWrittenBytesKept = size_t{8} << 20;
+constexpr size_t kWrittenKept = 256;
 }  // namespace
 
 bool FileWriter::Put(const Job& job, const std::string& bytes, Outcome& outcome) {
     const int folderFd = job.folder->Fd();
-    const size_t hash = std::hash<std::string>{}(bytes);
+    const XXH128_hash_t hash = XXH3_128bits(bytes.data(), bytes.size());
     for (auto it = written.begin(); it != written.end(); ++it) {
-        if (it->hash != hash || it->bytes != bytes || it->folder.lock() != job.folder) continue;
+        if (!XXH128_isEqual(it->hash, hash) || it->size != bytes.size() || it->folder.lock() != job.folder) continue;
         if (LinkFileAtomicallyAt(folderFd, it->name, it->stamp, job.name)) {
             outcome.stamp = it->stamp;
             written.splice(written.begin(), written, it);
             return true;
         }
-        writtenBytes -= it->bytes.size();
         written.erase(it);  // that file changed or went: these bytes are written afresh
         break;
     }
     if (!WriteFileAtomicallyAt(folderFd, job.name, bytes, &outcome.error)) return false;
     outcome.stamp = StampAt(folderFd, job.name);
-    if (outcome.stamp && bytes.size() <= kWrittenBytesKept) {
-        written.push_front(Written{job.folder, job.name, hash, bytes, *outcome.stamp});
-        writtenBytes += bytes.size();
-        while (writtenBytes > kWrittenBytesKept) {
-            writtenBytes -= written.back().bytes.size();
-            written.pop_back();
-        }
+    if (outcome.stamp) {
+        written.push_front(Written{job.folder, job.name, hash, bytes.size(), *outcome.stamp});
+        if (written.size() > kWrittenKept) written.pop_back();
     }
     return true;
 }

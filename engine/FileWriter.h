@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include <xxhash.h>
+
 namespace Engine {
 
 class FileWriter {
@@ -75,15 +77,16 @@ private:
 
     // Files this writer wrote lately, for the writer alone: a game writes the same picture under many names (a
     // look kept from one level to the next), and a second name of a file spares writing and flushing it again.
+    // Each is known by a 128-bit hash of its bytes (two different files share one with a chance of about 2^-128)
+    // and its size, and its stamp tells whether it is still as written.
     struct Written {
         std::weak_ptr<const FolderHandle> folder;
         std::filesystem::path name;
-        size_t hash = 0;
-        std::string bytes;
+        XXH128_hash_t hash{};
+        size_t size = 0;
         FileStamp stamp;
     };
     std::list<Written> written;  // most recently used first
-    size_t writtenBytes = 0;
 
     mutable std::mutex mutex;
     std::condition_variable changed;

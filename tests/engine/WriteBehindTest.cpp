@@ -267,4 +267,11 @@ TEST_F(WriteBehindTest, BytesWrittenBeforeAreGivenASecondNameOnlyWhileTheirFileS
         EXPECT_EQ(OnDisk("b/Hair.png"), "picture bytes");
         ASSERT_TRUE(Files::DeleteDirectory("a", true) && Files::DeleteDirectory("b", true));
     }
+
+    // Other bytes of the same size are written as themselves.
+    ASSERT_TRUE(Files::CreateDirectory("a") && Files::CreateDirectory("b"));
+    writeNow("a/Hair.png", "picture one");
+    writeNow("b/Hair.png", "picture two");
+    EXPECT_EQ(OnDisk("b/Hair.png"), "picture two");
+    EXPECT_NE(inode("b/Hair.png"), inode("a/Hair.png"));
 }
