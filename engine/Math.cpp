@@ -134,7 +134,6 @@ Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3
     return m;
 }
 
-
 std::string ToString(const Vector3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 std::string ToString(const Color& c) {
     return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);

@@ -95,17 +95,30 @@ void ScaleBilinear(const std::vector<Color32>& source, int sourceWidth, int sour
     }
 }
 
-/// `count` texels of `from` with their alpha set to full, into `to` (which may be `from`). Done a word per texel,
-/// which vectorises where the byte-by-byte loop does not: whole pictures go through here when read as RGB.
+// Texels are handled a word at a time, which vectorises where byte-by-byte loops do not: whole pictures go
+// through here when read as RGB. These are the alpha byte's bits in such a word.
+static_assert(sizeof(Color32) == 4 && offsetof(Color32, a) == 3);
+constexpr uint32_t kAlphaBits = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+
+uint32_t WordOf(const Color32& texel) {
+    uint32_t word;
+    std::memcpy(&word, &texel, sizeof word);
+    return word;
+}
+
+/// `count` texels of `from` with their alpha set to full, into `to` (which may be `from`).
 void CopyOpaque(const Color32* from, Color32* to, size_t count) {
-    static_assert(sizeof(Color32) == 4 && offsetof(Color32, a) == 3);
-    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
     for (size_t i = 0; i < count; ++i) {
-        uint32_t word;
-        std::memcpy(&word, from + i, sizeof word);
-        word |= kAlpha;
+        const uint32_t word = WordOf(from[i]) | kAlphaBits;
         std::memcpy(static_cast<void*>(to + i), &word, sizeof word);
     }
+}
+
+/// Every texel's alpha is full. The words are folded together rather than searched, which vectorises.
+bool AllOpaque(const std::vector<Color32>& texels) {
+    uint32_t common = kAlphaBits;
+    for (const Color32& texel : texels) common &= WordOf(texel);
+    return (common & kAlphaBits) == kAlphaBits;
 }
 
 void SetOpaque(std::vector<Color32>& texels) { CopyOpaque(texels.data(), texels.data(), texels.size()); }
@@ -158,18 +171,9 @@ Texture2D::Texture2D(const Texture2D& source, TextureFormat textureFormat, bool 
 }
 
 std::shared_ptr<const std::vector<Color32>> Texture2D::Opaque(std::shared_ptr<const std::vector<Color32>> store) {
-    if (!store) return store;
     // Most stores read this way decoded from files without alpha: reading them costs far less than a copy's
     // fresh pages.
-    static_assert(sizeof(Color32) == 4 && offsetof(Color32, a) == 3);
-    constexpr uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
-    uint32_t common = kAlpha;
-    for (const Color32& texel : *store) {
-        uint32_t word;
-        std::memcpy(&word, &texel, sizeof word);
-        common &= word;
-    }
-    if ((common & kAlpha) == kAlpha) return store;
+    if (!store || AllOpaque(*store)) return store;
     auto opaque = std::make_shared<std::vector<Color32>>(store->size());
     CopyOpaque(store->data(), opaque->data(), store->size());
     return opaque;
