@@ -32,11 +32,17 @@ case "$verb" in
         install_missing "${PACKAGES[@]}"
         release=build/release
         configure() { cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLIMMORA_TESTS=OFF "$@" >/dev/null; }
-        # The release build is profile-guided: once per build folder and compiler, a counting build plays twenty
-        # levels (a few seconds), and the build after lays the code out for what that run did.
+        # The release build is profile-guided: a counting build plays twenty levels (a few seconds), and the build
+        # after lays the code out for what that run did. Counts taken from other code can fail that build, so they
+        # are taken again whenever the compiler or a source of the game changed since.
         stamp="$release/profile/trained"
-        compiler="$(c++ --version | head -n 1)"
-        if [ "$(cat "$stamp" 2>/dev/null)" != "$compiler" ]; then
+        folders=()
+        for folder in engine core doll minigames shop modes idle services scenes app cmake; do
+            [ -d "$folder" ] && folders+=("$folder")
+        done
+        counted="$(c++ --version | head -n 1) $(find "${folders[@]}" CMakeLists.txt -type f -print0 | sort -z |
+                                                 xargs -0 sha256sum | sha256sum | cut -d' ' -f1)"
+        if [ "$(cat "$stamp" 2>/dev/null)" != "$counted" ]; then
             echo "Building once with counters and playing twenty levels, for a profile-guided build"
             rm -rf "$release/profile"
             configure -DGLIMMORA_PROFILE=generate -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF
@@ -49,7 +55,7 @@ case "$verb" in
                 exit 1
             fi
             rm -rf "$training"
-            echo "$compiler" >"$stamp"
+            echo "$counted" >"$stamp"
         fi
         configure -DGLIMMORA_PROFILE=use -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
         cmake --build "$release" --target glimmora -j "$(jobs)"
